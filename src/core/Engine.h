@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/ISystem.h"
+#include "platform/TickSource.h"
+
+// The main-loop object: the systems in registration order and the frame clock.
+// It does not own the systems; each is a singleton deleted by the shutdown steps.
+class Engine {
+ public:
+  using Step = std::function<void()>;
+
+  // The data steps, sound start-up and shutdown steps default to the game's
+  // own (EngineSteps); tests replace them.
+  explicit Engine(TickSource& ticks);
+
+  void AddSystem(ISystem* system);
+  void Initialize();  // guarded data steps, sound first, then every other system
+  void Update();      // every system's Update with dt_; code 73 ends the pass
+  void Draw();        // every system's Draw, unless the update pass stopped the game
+  void Shutdown();    // the ordered teardown under one guard
+  void RunFrame();    // one pass of the main loop: clock, Update, Draw, count
+
+  void SetDataSteps(std::vector<Step> steps) { dataSteps_ = std::move(steps); }
+  void SetSoundStartup(Step step) { soundStartup_ = std::move(step); }
+  void SetShutdownSteps(std::vector<Step> steps) { shutdownSteps_ = std::move(steps); }
+
+  static constexpr float kMaxDt = 0.03f;  // a slow frame never moves the world further
+
+  std::vector<ISystem*> systems_;
+  double lastTicks_ = 0.0;   // milliseconds
+  uint32_t frameCount_ = 0;
+  float dt_ = 0.0f;          // seconds
+
+ private:
+  void PrintFrameDebug() const;
+
+  TickSource& ticks_;
+  std::vector<Step> dataSteps_;
+  Step soundStartup_;
+  std::vector<Step> shutdownSteps_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing whole data files in the serialiser's layout: the root
+// object's first member holds the content, whatever its name.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/JsonForms.h"
+#include "platform/AtomicFile.h"
+
+// Reads the first member of the file's root into value. A missing file or bad
+// JSON raises the serialiser's error, which the engine's data guards let through.
+template <class T>
+void ReadJsonFile(const std::string& path, T& value) {
+  std::ifstream in(path);
+  cereal::JSONInputArchive archive(in);
+  archive(value);
+}
+
+// Writes value as "value0" of a new root object, replacing the file atomically.
+template <class T>
+void WriteJsonFile(const std::string& path, const T& value) {
+  std::ostringstream out;
+  {
+    cereal::JSONOutputArchive archive(out);
+    archive(cereal::make_nvp("value0", value));
+  }
+  WriteFileAtomically(path, out.str());
+}

@@ -1,0 +1,3 @@
+#include "core/LevelLoader.h"
+
+void LoadLevels(const std::string& folder) { (void)folder; }

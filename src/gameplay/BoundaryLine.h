@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/JsonForms.h"
+
+// One line that keeps the player inside the level. A component of asymptote_
+// that is exactly 0 is not used.
+struct BoundaryLine {
+  glm::vec2 asymptote_{0.0f, 0.0f};  // limit on x (or u) and on y (or v)
+  bool greaterThan_ = false;         // stops values above the limit (else below)
+  bool isometric_ = false;           // limits apply to u = x/2 + y, v = y - x/2
+
+  template <class Archive>
+  void serialize(Archive& ar) {
+    ar(CEREAL_NVP(asymptote_), CEREAL_NVP(greaterThan_), CEREAL_NVP(isometric_));
+  }
+};
+
+extern std::vector<BoundaryLine> Boundaries;  // file order
+
+void LoadBoundaries(const std::string& path);

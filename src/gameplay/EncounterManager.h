@@ -1,0 +1,17 @@
+#pragma once
+#include "core/ISystem.h"
+
+// The "Encounter Manager" engine system.
+class EncounterManager : public ISystem {
+ public:
+  static EncounterManager* GetInstance();     // created on first use
+  static void DestroyInstance();  // deletes it and clears the global pointer
+
+  void Initialize() override {}
+  void Update(float dt) override { (void)dt; }
+  void Draw() override {}
+
+ private:
+  EncounterManager() : ISystem("Encounter Manager") {}
+  static EncounterManager* instance_;
+};

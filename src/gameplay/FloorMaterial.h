@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/JsonForms.h"
+
+// One floor region choosing the footstep sound. Its y bounds are reversed
+// against the key names: it covers y from upperRight_.y up to lowerLeft_.y.
+struct FloorMaterial {
+  int32_t material_ = 0;  // 1 dirt, anything else grass
+  bool isometric_ = false;
+  glm::vec2 lowerLeft_{0.0f, 0.0f};
+  glm::vec2 upperRight_{0.0f, 0.0f};
+
+  template <class Archive>
+  void serialize(Archive& ar) {
+    ar(CEREAL_NVP(material_), CEREAL_NVP(isometric_), CEREAL_NVP(lowerLeft_), CEREAL_NVP(upperRight_));
+  }
+};
+
+extern std::vector<FloorMaterial> FloorMaterials;  // file order
+
+void LoadFloorMaterials(const std::string& path);

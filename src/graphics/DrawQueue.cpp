@@ -1,0 +1,3 @@
+#include "graphics/DrawQueue.h"
+
+void FlushDrawCalls() {}

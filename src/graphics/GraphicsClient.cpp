@@ -1,0 +1,200 @@
+#include "graphics/GraphicsClient.h"
+
+#include <GL/glew.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <iostream>
+#include <stdexcept>
+
+#include "core/EngineException.h"
+#include "core/EngineGlobals.h"
+#include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/GraphicsRegistries.h"
+#include "graphics/RenderPasses.h"
+#include "graphics/StartupAssets.h"
+#include "scenes/SceneManager.h"
+
+GraphicsClient* GraphicsClient::instance_ = nullptr;
+bool showVelocities = false;
+
+namespace {
+
+constexpr int kF11 = 122;
+constexpr int kCtrl = 17;
+constexpr int kKeyU = 85;
+constexpr int kRefWidth = 1280;
+constexpr int kRefHeight = 720;
+
+}  // namespace
+
+GraphicsClient* GraphicsClient::GetInstance() {
+  if (!instance_) instance_ = new GraphicsClient();
+  return instance_;
+}
+
+void GraphicsClient::DestroyInstance() {
+  delete instance_;
+  instance_ = nullptr;
+}
+
+void GraphicsClient::Initialize() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+    std::cerr << "SDL_Init failed: " << SDL_GetError() << std::endl;
+    throw std::runtime_error(SDL_GetError());
+  }
+  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
+                             kRefHeight, SDL_WINDOW_OPENGL);
+  if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN : 0);
+  SDL_ShowCursor(SDL_DISABLE);
+  std::cout << "SDL version: " << SDL_MAJOR_VERSION << "." << SDL_MINOR_VERSION << std::endl;
+
+  // A 2.0 request: under Mesa it yields a compatibility context, which the
+  // immediate-mode debug lines need.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  context_ = SDL_GL_CreateContext(window_);
+
+  glewExperimental = GL_TRUE;
+  const GLenum glewResult = glewInit();
+  if (glewResult != GLEW_OK) {
+    throw EngineException(20, std::string("glew failed to initalize: ") +
+                                  reinterpret_cast<const char*>(glewGetErrorString(glewResult)));
+  }
+  std::cout << "GLEW version: " << glewGetString(GLEW_VERSION) << std::endl;
+  std::cout << "OpenGL version: " << glGetString(GL_VERSION) << std::endl;
+
+  glDisable(GL_CULL_FACE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_BLEND);
+
+  LoadStartupAssets();
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
+void GraphicsClient::Update(float) {
+  InputSystem* input = InputSystem::GetInstance();
+  if (input->GetKeyState(kF11) == KeyState::Pressed && !ToggleFullscreen()) return;
+  PumpEvents();
+  FollowPlayer();
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool GraphicsClient::ToggleFullscreen() {
+  if (!fullscreen_) {
+    SetFullscreen(true);
+    return true;
+  }
+  fullscreen_ = false;
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) < 0) {
+    std::cerr << "An error came up when fullscreening. Error was: " << SDL_GetError() << std::endl;
+    return false;
+  }
+  SDL_SetWindowDisplayMode(window_, &mode);
+  return true;
+}
+
+void GraphicsClient::SetFullscreen(bool fullscreen) {
+  fullscreen_ = fullscreen;
+  if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+}
+
+void GraphicsClient::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      Quit();
+      throw EngineException(73, "Update: SDL_Quit() has been called! Quitting game.");
+    }
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+  }
+}
+
+void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_RESIZED: {
+      glViewport(0, 0, event.data1, event.data2);
+      int w = 0, h = 0;
+      GetWindowSize(w, h);
+      Camera::GetInstance()->aspect_ = static_cast<float>(h) / static_cast<float>(w);
+      break;
+    }
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (!IsGameplaySceneActive()) isPaused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!isPaused) {
+        isPaused = true;
+        if (IsGameplaySceneActive()) OpenPauseOverlay();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GraphicsClient::FollowPlayer() {
+  Camera* camera = Camera::GetInstance();
+  if (!camera->followPlayer_) return;
+  glm::vec4 player;
+  if (!FindPlayerPosition(player)) return;
+  int w = 0, h = 0;
+  GetWindowSize(w, h);
+  const float sx = static_cast<float>(w) / kRefWidth;
+  const float sy = static_cast<float>(h) / kRefHeight;
+  camera->position_ = glm::vec4(player.x * sx, player.y * sy, player.z, player.w);
+}
+
+void GraphicsClient::Draw() {
+  Camera::GetInstance()->Update();
+  DrawMap();
+  DrawGameObjects();
+  DrawEmitters();
+  DrawMinimap();
+  DrawAimArrows();
+  DrawCursor();
+  FlushDrawCalls();
+  InputSystem* input = InputSystem::GetInstance();
+  if (input->GetKeyState(kKeyU) == KeyState::Pressed && input->GetKeyState(kCtrl) == KeyState::Held) {
+    showVelocities = !showVelocities;
+  }
+  if (showVelocities) DrawDebugVelocities();
+  SDL_GL_SwapWindow(window_);
+}
+
+void GraphicsClient::Quit() {
+  // The loader thread uses the window and GL: it must be gone before they are.
+  StopTextureLoader();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+void GraphicsClient::GetWindowSize(int& w, int& h) const {
+  w = kRefWidth;
+  h = kRefHeight;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+void ShutdownGraphics() {
+  GraphicsClient::DestroyInstance();
+  DestroyGraphicsRegistries();
+  SDL_ShowCursor(SDL_ENABLE);
+}
+
+glm::mat4 GetScreenToNDC() {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / w, -2.0f / h, 1.0f));
+  return scale * glm::translate(glm::mat4(1.0f), glm::vec3(-w / 2.0f, -h / 2.0f, 0.0f));
+}

@@ -1,0 +1,4 @@
+#include "graphics/GraphicsRegistries.h"
+
+void DestroyGraphicsRegistries() {}
+void StopTextureLoader() {}

@@ -1,0 +1,3 @@
+#include "graphics/StartupAssets.h"
+
+void LoadStartupAssets() {}

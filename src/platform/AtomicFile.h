@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// Writes contents to a temporary file beside path, then renames it over path,
+// so a crash never leaves a half-written file. False (and path untouched) on failure.
+bool WriteFileAtomically(const std::string& path, const std::string& contents);

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/EngineException.h"
+#include "core/EngineGlobals.h"
+#include "support/FakeTicks.h"
+
+namespace {
+
+// Records every call into a shared journal; throws a chosen code from a chosen slot.
+class FakeSystem : public ISystem {
+ public:
+  FakeSystem(std::string name, std::vector<std::string>& journal) : ISystem(std::move(name)), journal_(journal) {}
+  void Initialize() override { Log("init"); Maybe("init"); }
+  void Update(float dt) override { Log("update"); lastDt_ = dt; Maybe("update"); }
+  void Draw() override { Log("draw"); Maybe("draw"); }
+
+  std::string throwIn_;
+  int throwCode_ = 1;
+  float lastDt_ = -1.0f;
+
+ private:
+  void Log(const std::string& what) { journal_.push_back(name_ + ":" + what); }
+  void Maybe(const std::string& slot) {
+    if (throwIn_ == slot) throw EngineException(throwCode_, name_ + " failed " + slot);
+  }
+  std::vector<std::string>& journal_;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    isRunning = true;
+    isPaused = false;
+    engine_.SetDataSteps({});
+    engine_.SetSoundStartup([this] { sound_.Initialize(); });
+    engine_.SetShutdownSteps({});
+    for (FakeSystem* s : {&a_, &sound_, &b_}) engine_.AddSystem(s);
+  }
+  void TearDown() override {
+    isRunning = true;
+    isPaused = false;
+  }
+
+  std::vector<std::string> journal_;
+  FakeTicks ticks_;
+  Engine engine_{ticks_};
+  FakeSystem a_{"A", journal_};
+  FakeSystem sound_{"Sound System", journal_};
+  FakeSystem b_{"B", journal_};
+};
+
+TEST_F(EngineTest, SoundIsInitialisedOnceAndFirstThenTheOthersInOrder) {
+  engine_.Initialize();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Sound System:init", "A:init", "B:init"}));
+}
+
+TEST_F(EngineTest, EachDataStepAndSystemInitialiseIsGuarded) {
+  std::vector<std::string> ran;
+  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "step one"); },
+                        [&] { ran.push_back("2"); }});
+  a_.throwIn_ = "init";
+  testing::internal::CaptureStderr();
+  engine_.Initialize();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ran, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(err, "step one\nA failed init\n");
+  EXPECT_EQ(journal_.back(), "B:init");
+}
+
+TEST_F(EngineTest, OtherExceptionsFromDataStepsEscape) {
+  engine_.SetDataSteps({[] { throw std::runtime_error("bad json"); }});
+  EXPECT_THROW(engine_.Initialize(), std::runtime_error);
+}
+
+TEST_F(EngineTest, FramePassesRunInRegistrationOrder) {
+  engine_.RunFrame();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"A:update", "Sound System:update", "B:update", "A:draw",
+                                                "Sound System:draw", "B:draw"}));
+  EXPECT_EQ(engine_.frameCount_, 1u);
+}
+
+TEST_F(EngineTest, AFailingSystemIsReportedAndTheRestStillRun) {
+  a_.throwIn_ = "update";
+  b_.throwIn_ = "draw";
+  testing::internal::CaptureStderr();
+  engine_.RunFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "A failed update\nB failed draw\n");
+  EXPECT_EQ(journal_.size(), 6u);
+  EXPECT_TRUE(isRunning);
+}
+
+TEST_F(EngineTest, QuitCodeEndsTheUpdatePassAndSkipsTheDraw) {
+  sound_.throwIn_ = "update";
+  sound_.throwCode_ = 73;
+  testing::internal::CaptureStderr();
+  engine_.RunFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Sound System failed update\n");
+  EXPECT_EQ(journal_, (std::vector<std::string>{"A:update", "Sound System:update"}));
+  EXPECT_FALSE(isRunning);
+  EXPECT_EQ(engine_.frameCount_, 1u);
+}
+
+// A quit action (not an exception) clears the flag: later systems still update, nothing draws.
+class QuittingSystem : public FakeSystem {
+ public:
+  using FakeSystem::FakeSystem;
+  void Update(float dt) override {
+    FakeSystem::Update(dt);
+    isRunning = false;
+  }
+};
+
+TEST_F(EngineTest, QuitActionStillUpdatesTheRestButDrawsNothing) {
+  std::vector<std::string> journal;
+  QuittingSystem quitter("Q", journal);
+  FakeSystem after("Z", journal);
+  FakeTicks ticks;
+  Engine engine(ticks);
+  engine.SetDataSteps({});
+  engine.SetShutdownSteps({});
+  engine.AddSystem(&quitter);
+  engine.AddSystem(&after);
+  engine.RunFrame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Q:update", "Z:update"}));
+}
+
+TEST_F(EngineTest, DtIsClampedAndZeroWhilePausedButUnscaledKeepsRunning) {
+  struct Case { double ms; bool paused; float dt; float unscaled; };
+  const Case cases[] = {{100, false, 0.03f, 0.03f}, {10, false, 0.01f, 0.01f}, {30, false, 0.03f, 0.03f},
+                        {100, true, 0.0f, 0.03f},   {10, true, 0.0f, 0.01f}};
+  for (const Case& c : cases) {
+    isPaused = c.paused;
+    ticks_.Advance(c.ms);
+    engine_.RunFrame();
+    EXPECT_FLOAT_EQ(a_.lastDt_, c.dt) << c.ms << " ms, paused " << c.paused;
+    EXPECT_FLOAT_EQ(unscaledDt, c.unscaled) << c.ms << " ms, paused " << c.paused;
+  }
+}
+
+TEST_F(EngineTest, ShutdownRunsItsStepsInOrderUnderOneGuard) {
+  std::vector<int> ran;
+  engine_.SetShutdownSteps({[&] { ran.push_back(1); }, [&] { ran.push_back(2); throw EngineException(9, "scene teardown"); },
+                            [&] { ran.push_back(3); }});
+  testing::internal::CaptureStderr();
+  engine_.Shutdown();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "scene teardown\n");
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(engine_.systems_.empty());
+}
+
+}  // namespace
