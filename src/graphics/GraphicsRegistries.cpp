@@ -1,4 +1,17 @@
 #include "graphics/GraphicsRegistries.h"
 
-void DestroyGraphicsRegistries() {}
-void StopTextureLoader() {}
+#include "graphics/Camera.h"
+#include "graphics/MeshManager.h"
+#include "graphics/ShaderData.h"
+#include "graphics/TextureManager.h"
+
+void DestroyGraphicsRegistries() {
+  TextureManager::DestroyInstance();
+  MeshManager::DestroyInstance();
+  ShaderData::DestroyInstance();
+  Camera::DestroyInstance();
+}
+
+void StopTextureLoader() {
+  if (TextureManager::Exists()) TextureManager::GetInstance()->StopLoader();
+}
