@@ -1,5 +1,7 @@
 #include "platform/VirtualKeyboard.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr uint8_t kDown = 0x80;
@@ -15,7 +17,7 @@ int OtherSide(int code) { return code ^ 1; }  // 160<->161, 162<->163, 164<->165
 }  // namespace
 
 void VirtualKeyboard::SetDown(int code, bool down) {
-  uint8_t& byte = state_[static_cast<size_t>(code)];
+  uint8_t& byte = state_[static_cast<std::size_t>(code)];
   if (down && !(byte & kDown)) byte = static_cast<uint8_t>((byte ^ kToggle) | kDown);
   if (!down) byte = static_cast<uint8_t>(byte & ~kDown);
 }
@@ -29,5 +31,5 @@ void VirtualKeyboard::KeyDown(int code) {
 void VirtualKeyboard::KeyUp(int code) {
   if (code <= 0 || code > 255) return;  // 0: a key with no code
   SetDown(code, false);
-  if (IsSided(code) && !(state_[static_cast<size_t>(OtherSide(code))] & kDown)) SetDown(GenericOf(code), false);
+  if (IsSided(code) && !(state_[static_cast<std::size_t>(OtherSide(code))] & kDown)) SetDown(GenericOf(code), false);
 }
