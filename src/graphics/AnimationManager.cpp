@@ -1,6 +1,7 @@
 #include "graphics/AnimationManager.h"
 
 #include "core/EngineException.h"
+#include "graphics/TextureManager.h"
 
 AnimationManager* AnimationManager::instance_ = nullptr;
 
@@ -19,15 +20,8 @@ void AnimationManager::AddAnimation(const AnimationData& data) {
                        Definition{data.frameDuration_, data.maxFrames_, data.isLooping_});
 }
 
-namespace {
-
-// Until the texture registry exists nothing has finished loading.
-bool TextureLoaderFinished() { return false; }
-
-}  // namespace
-
 void AnimationManager::Initialize() {
-  if (!TextureLoaderFinished()) return;
+  if (TextureManager::GetInstance()->finished_ != 1) return;
   for (const AnimationData& data : AllAnimations) AddAnimation(data);
 }
 

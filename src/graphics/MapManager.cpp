@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/EngineException.h"
+#include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
 
 MapManager* MapManager::instance_ = nullptr;
@@ -14,11 +15,6 @@ MapManager* MapManager::instance_ = nullptr;
 namespace {
 
 const char* const kBackgroundsFolder = "Assets/Environment/Backgrounds";
-
-glm::vec2 TextureChunkSize(const std::string& chunkName) {
-  // The texture registry is not part of the build yet: no chunk is registered.
-  throw EngineException(38, "TextureGetWidth: texture not found for name: " + chunkName);
-}
 
 // The whole part of a float, as the grid arithmetic wants it.
 long Whole(float value) { return static_cast<long>(value); }
@@ -37,7 +33,7 @@ bool CompareChunkNames(const std::string& a, const std::string& b) {
 
 MapManager* MapManager::GetInstance() {
   if (!instance_) {
-    auto maps = std::make_unique<MapManager>(kBackgroundsFolder, TextureChunkSize);
+    auto maps = std::make_unique<MapManager>(kBackgroundsFolder);
     for (const char* name : {"Overworld1", "OverworldShadow", "TutorialShadow"}) maps->LoadMap(name);
     instance_ = maps.release();
   }
@@ -51,8 +47,7 @@ void MapManager::DestroyInstance() {
   instance_ = nullptr;
 }
 
-MapManager::MapManager(std::string backgroundsFolder, ChunkSizeLookup chunkSize)
-    : backgroundsFolder_(std::move(backgroundsFolder)), chunkSize_(std::move(chunkSize)) {}
+MapManager::MapManager(std::string backgroundsFolder) : backgroundsFolder_(std::move(backgroundsFolder)) {}
 
 void MapManager::LoadMap(const std::string& name) {
   if (std::find(mapNames_.begin(), mapNames_.end(), name) != mapNames_.end()) {
@@ -70,7 +65,9 @@ void MapManager::LoadMap(const std::string& name) {
   for (const std::string& file : files) names.push_back(FileStem(file));
   std::sort(names.begin(), names.end(), CompareChunkNames);
 
-  const glm::vec2 chunk = chunkSize_(names.front());  // may throw: then nothing is added
+  // An unregistered first chunk throws here, before anything is added.
+  const glm::vec2 chunk(static_cast<float>(TextureGetWidth(names.front())),
+                        static_cast<float>(TextureGetHeight(names.front())));
   const glm::vec2 grid(static_cast<float>(side), static_cast<float>(side));
   chunkNames_.push_back(std::move(names));
   grids_.push_back(grid);

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,15 @@ bool CompareChunkNames(const std::string& a, const std::string& b);
 // its height is the isometric depth scale.
 class MapManager {
  public:
-  // Pixel size of a chunk texture.
-  using ChunkSizeLookup = std::function<glm::vec2(const std::string& chunkName)>;
-
   // Created on first use with "Overworld1", "OverworldShadow" and
   // "TutorialShadow"; if that throws nothing remains and the next call retries.
   static MapManager* GetInstance();
   static bool Exists();            // without creating it
   static void DestroyInstance();   // for tests; the game keeps it to the end
 
-  // An empty registry over the map folders in backgroundsFolder.
-  MapManager(std::string backgroundsFolder, ChunkSizeLookup chunkSize);
+  // An empty registry over the map folders in backgroundsFolder. Chunk sizes
+  // come from the texture registry.
+  explicit MapManager(std::string backgroundsFolder);
 
   // Adds the map in backgroundsFolder/name. A folder that is empty or whose
   // file count is not a square is refused, changing nothing.
@@ -41,6 +38,5 @@ class MapManager {
 
  private:
   std::string backgroundsFolder_;
-  ChunkSizeLookup chunkSize_;
   static MapManager* instance_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/EngineException.h"
 #include "graphics/AnimationManager.h"
+#include "graphics/TextureManager.h"
 
 namespace {
 
@@ -137,6 +138,18 @@ TEST_F(Animations, TheFirstDefinitionOfANameStays) {
   anim->AddAnimation({"Walk", 2, 5.0f, false});
   EXPECT_EQ(anim->definitions_.at("Walk").maxFrames_, 8u);
   EXPECT_TRUE(anim->definitions_.at("Walk").isLooping_);
+}
+
+TEST_F(Animations, TheFullListRegistersOnlyOnceTheTextureLoaderHasFinished) {
+  AllAnimations = {{"Late", 2, 0.2f, false}, {"Walk", 3, 0.3f, false}};
+  anim->Initialize();
+  EXPECT_EQ(anim->definitions_.count("Late"), 0u);
+  TextureManager::GetInstance()->finished_ = 1;
+  anim->Initialize();
+  EXPECT_EQ(anim->definitions_.at("Late").maxFrames_, 2u);
+  EXPECT_EQ(anim->definitions_.at("Walk").maxFrames_, 8u);  // the earlier definition stays
+  TextureManager::DestroyInstance();
+  AllAnimations.clear();
 }
 
 TEST_F(Animations, PlayingAnUndefinedNameIsCode25AndChangesNothing) {

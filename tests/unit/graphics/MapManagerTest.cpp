@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/EngineException.h"
 #include "graphics/MapManager.h"
+#include "graphics/TextureManager.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,24 +21,29 @@ TEST(CompareChunkNames, ShorterFirstThenSignedBytes) {
   for (const Case& c : cases) EXPECT_EQ(CompareChunkNames(c.a, c.b), c.before) << c.a << " / " << c.b;
 }
 
-// Map folders of n chunk files each, sized by a table instead of the texture registry.
+// Map folders of n empty chunk files, their sizes registered without GL.
 class Maps : public ::testing::Test {
  protected:
+  void SetUp() override {
+    Register("Floor_1", 2048, 2048);
+    Register("Shade_1", 300, 250);
+  }
+  void TearDown() override {
+    TextureManager::DestroyInstance();
+    MapManager::DestroyInstance();
+  }
+  static void Register(const std::string& name, int32_t width, int32_t height) {
+    Texture record;
+    record.width_ = width;
+    record.height_ = height;
+    TextureManager::GetInstance()->AddTextureRecord(name, record);
+  }
   void AddMap(const std::string& name, int chunks) {
     for (int i = 1; i <= chunks; ++i) dir.Write(name + "/" + name + "_" + std::to_string(i) + ".png", "");
   }
-  MapManager Make() {
-    return MapManager(dir.path(), [this](const std::string& chunk) {
-      asked.push_back(chunk);
-      const auto found = sizes.find(chunk);
-      if (found == sizes.end()) throw EngineException(38, "TextureGetWidth: texture not found for name: " + chunk);
-      return found->second;
-    });
-  }
+  MapManager Make() { return MapManager(dir.path()); }
 
   TempDir dir;
-  std::map<std::string, glm::vec2> sizes{{"Floor_1", {2048, 2048}}, {"Shade_1", {300, 250.5f}}};
-  std::vector<std::string> asked;
 };
 
 TEST_F(Maps, SixteenChunksSortNumericallyIntoAFourByFourGrid) {
@@ -49,7 +57,6 @@ TEST_F(Maps, SixteenChunksSortNumericallyIntoAFourByFourGrid) {
   const std::vector<std::string>& names = maps.chunkNames_[0];
   ASSERT_EQ(names.size(), 16u);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(names[i], "Floor_" + std::to_string(i + 1));
-  EXPECT_EQ(asked, std::vector<std::string>{"Floor_1"});
   EXPECT_EQ(maps.grids_[0], glm::vec2(4, 4));
   EXPECT_EQ(maps.chunkSizes_[0], glm::vec2(2048, 2048));
   EXPECT_EQ(maps.mapSizes_[0], glm::vec2(8192, 8192));
@@ -106,8 +113,8 @@ TEST_F(Maps, LoadingAMapTwiceWritesItsLineAndChangesNothing) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Attempted to load duplicate map Floor.\n\n");
   EXPECT_EQ(maps.mapNames_, (std::vector<std::string>{"Floor", "Shade"}));
   EXPECT_EQ(maps.chunkNames_.size(), 2u);
-  EXPECT_EQ(maps.mapSizes_[1], glm::vec2(300, 250.5f));
-  EXPECT_EQ(maps.GetChunk(1, 150, -125.25f), "Shade_1");
+  EXPECT_EQ(maps.mapSizes_[1], glm::vec2(300, 250));
+  EXPECT_EQ(maps.GetChunk(1, 150, -125), "Shade_1");
   EXPECT_FLOAT_EQ(maps.IsoDepthScale(), 8192.0f);  // map 0 only
 }
 
@@ -126,7 +133,6 @@ TEST_F(Maps, AFolderThatIsNotASquareOfChunksIsRefusedByName) {
   }
   EXPECT_TRUE(maps.mapNames_.empty());
   EXPECT_TRUE(maps.chunkNames_.empty());
-  EXPECT_TRUE(asked.empty());
   EXPECT_FLOAT_EQ(maps.IsoDepthScale(), 0.0f);
 }
 
@@ -141,6 +147,29 @@ TEST_F(Maps, AnUnregisteredFirstChunkAddsNothing) {
   }
   EXPECT_TRUE(maps.mapNames_.empty());
   EXPECT_TRUE(maps.grids_.empty());
+}
+
+TEST_F(Maps, TheRegistryLoadsTheThreeGameMapsOrIsNotCreated) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const std::string root = "Assets/Environment/Backgrounds/";
+  for (const char* name : {"Overworld1", "OverworldShadow", "TutorialShadow"}) {
+    dir.Write(root + name + "/" + name + "_1.png", "");
+    Register(std::string(name) + "_1", 64, 32);
+  }
+  dir.Write(root + "TutorialShadow/TutorialShadow_2.png", "");  // 2 chunks: refused
+
+  EXPECT_FALSE(MapManager::Exists());
+  EXPECT_THROW(MapManager::GetInstance(), EngineException);
+  EXPECT_FALSE(MapManager::Exists());
+
+  std::filesystem::remove(root + "TutorialShadow/TutorialShadow_2.png");
+  MapManager* maps = MapManager::GetInstance();
+  std::filesystem::current_path(home);
+  EXPECT_TRUE(MapManager::Exists());
+  EXPECT_EQ(maps->mapNames_, (std::vector<std::string>{"Overworld1", "OverworldShadow", "TutorialShadow"}));
+  EXPECT_FLOAT_EQ(maps->IsoDepthScale(), 32.0f);
+  EXPECT_EQ(MapManager::GetInstance(), maps);
 }
 
 }  // namespace
