@@ -9,7 +9,9 @@
 #include "graphics/Camera.h"
 #include "graphics/DrawBackend.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/MessageData.h"
 #include "graphics/WindowSize.h"
+#include "support/ExpectEngineError.h"
 
 namespace {
 
@@ -131,7 +133,8 @@ TEST_F(DrawQueueTest, WindowScaleAppliesOnlyAwayFromTheReferenceSize) {
     const bool screen = c.type == kDrawScreenSprite;
     const float scale = screen ? 0.1f : 100.0f;
     const float x = screen ? 0.5f : 200.0f;
-    const MessageData* text = c.type == kDrawText ? reinterpret_cast<const MessageData*>(this) : nullptr;
+    const MessageData message;
+    const MessageData* text = c.type == kDrawText ? &message : nullptr;
     Push(c.type, "sprite", At(x, x, 0.25f, scale, scale), glm::vec4(1.0f), text);
     FlushDrawCalls();
     ASSERT_EQ(backend_.drawn_.size(), 1u);
@@ -154,15 +157,9 @@ TEST_F(DrawQueueTest, SpriteOutsideTheViewIsSkippedButStillLeavesTheQueue) {
 }
 
 TEST_F(DrawQueueTest, TextWithoutMessageIsRefusedWithCode31) {
-  try {
-    Push(kDrawText, "label", At(0, 0, 0));
-    FAIL() << "no exception";
-  } catch (const EngineException& e) {
-    EXPECT_EQ(e.code_, 31);
-    EXPECT_EQ(e.message_,
-              "PushDrawCall: tried to create a text draw call with invalid Message Data pointer. "
-              "Texture was: label");
-  }
+  ExpectEngineError([] { Push(kDrawText, "label", At(0, 0, 0)); }, 31,
+                    "PushDrawCall: tried to create a text draw call with invalid Message Data "
+                    "pointer. Texture was: label");
   EXPECT_TRUE(drawQueue.empty());
 }
 
@@ -171,12 +168,7 @@ TEST_F(DrawQueueTest, FailingDrawDropsTheRestOfTheQueueAndRethrows) {
   Push(kDrawScreenSprite, "broken", At(0, 0, 0.5f));
   Push(kDrawScreenSprite, "behind", At(0, 0, 0.1f));
   backend_.failOn_ = "broken";
-  try {
-    FlushDrawCalls();
-    FAIL() << "no exception";
-  } catch (const EngineException& e) {
-    EXPECT_EQ(e.code_, 23);
-  }
+  ExpectEngineError([] { FlushDrawCalls(); }, 23, "no texture broken");
   EXPECT_TRUE(drawQueue.empty());
   EXPECT_EQ(DrawnTextures(), std::vector<std::string>{"first"});
   // The next frame draws only its own calls.
