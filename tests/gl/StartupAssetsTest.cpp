@@ -10,6 +10,8 @@
 
 #include "core/EngineException.h"
 #include "gl/GraphicsTestSupport.h"
+#include "graphics/AnimationData.h"
+#include "graphics/AnimationManager.h"
 #include "graphics/MeshInfo.h"
 #include "graphics/MeshManager.h"
 #include "graphics/ShaderData.h"
@@ -39,6 +41,8 @@ class StartupAssetsTest : public ::testing::Test {
     AllMeshes.clear();
     SplashAndLoadingTextures.clear();
     AllTextures.clear();
+    SplashAndLoadingAnimations.clear();
+    AnimationManager::DestroyInstance();
   }
   // A list long enough that loading it takes many frames.
   void AddSlowImages(int count) {
@@ -176,6 +180,7 @@ TEST_F(StartupAssetsTest, AShaderFailureStillLeavesTheLoadingScreenItsArtAndItsL
   std::filesystem::remove(std::filesystem::path(scratch.path()) / "Assets/Shaders/ObjectShader.vert");
   ScopedWorkingDir inside(scratch.path());
   SplashAndLoadingTextures = {{"splash", green_, 1, 1}};
+  SplashAndLoadingAnimations = {{"splash", 2, 0.1f, true}};
   AllTextures = {{"halves", halves_, 2, 1}};
   GraphicsClient* client = GraphicsClient::GetInstance();
   client->fullscreen_ = false;
@@ -187,6 +192,7 @@ TEST_F(StartupAssetsTest, AShaderFailureStillLeavesTheLoadingScreenItsArtAndItsL
   }
   EXPECT_EQ(SDL_GL_GetCurrentContext(), client->context_);
   EXPECT_EQ(TextureGetWidth("splash"), 8);
+  EXPECT_NO_THROW(AnimationManager::GetInstance()->Play("splash", 0));
   TextureManager* textures = TextureManager::GetInstance();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (textures->finished_ != 1 && std::chrono::steady_clock::now() < deadline) SDL_Delay(5);
