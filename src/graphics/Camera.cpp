@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "graphics/MapManager.h"
 #include "graphics/WindowSize.h"
 
 Camera* Camera::instance_ = nullptr;
@@ -83,7 +84,20 @@ void Camera::ClampToWorld() {
             aspect_ * viewWidth_);
 }
 
-void Camera::UpdateMinimapWindow() {}
+// The minimap shows the floor map through a texture window that follows the
+// camera; it keeps its last values while no map registry exists.
+void Camera::UpdateMinimapWindow() {
+  if (!MapManager::Exists()) return;
+  const MapManager* maps = MapManager::GetInstance();
+  if (maps->mapSizes_.empty()) return;
+  const glm::vec2 map = maps->mapSizes_[0];
+  const glm::vec2 scale = windowScale_;
+  const float height = aspect_ * viewWidth_;
+  minimapUVScale_ = glm::vec2(viewWidth_ / map.x * kCullFactor / scale.x,
+                              height / map.y * kCullFactor / scale.y);
+  minimapUVOffset_ = glm::vec2((position_.x / scale.x + map.x / 2.0f) / map.x - 0.1f / scale.x,
+                               (position_.y / scale.y + map.y / 2.0f) / map.y - 0.12f / scale.y);
+}
 
 glm::mat4 Camera::GetWorldToNDC() const {
   const glm::mat4 scale = glm::scale(

@@ -1,23 +1,32 @@
 #include "graphics/DrawBackend.h"
 
+#include "graphics/DrawFunctions.h"
+
 namespace {
 
-// Stands in until the OpenGL drawing is wired up.
-class NullBackend : public DrawBackend {
+class GlDrawBackend : public DrawBackend {
  public:
-  void FullScreen(const std::string&, const glm::vec4&) override {}
-  void WorldSprite(const std::string&, const glm::mat4&, const glm::vec2&, const glm::vec2&,
-                   const glm::vec4&) override {}
-  void ScreenSprite(const std::string&, const glm::mat4&, const glm::vec2&, const glm::vec2&,
-                    const glm::vec4&) override {}
-  void Text(const glm::mat4&, const MessageData&) override {}
+  void FullScreen(const std::string& texture, const glm::vec4& color) override {
+    DrawFullScreen(texture, color);
+  }
+  void WorldSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
+                   const glm::vec2& uvTransl, const glm::vec4& color) override {
+    DrawWorldSprite(texture, model, uvScale, uvTransl, color);
+  }
+  void ScreenSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
+                    const glm::vec2& uvTransl, const glm::vec4& color) override {
+    DrawScreenSprite(texture, model, uvScale, uvTransl, color);
+  }
+  void Text(const glm::mat4& model, const MessageData& message) override {
+    DrawText(model, message);
+  }
 };
 
-NullBackend nullBackend;
-DrawBackend* current = nullptr;
+GlDrawBackend glBackend;
+DrawBackend* replacement = nullptr;
 
 }  // namespace
 
-void SetDrawBackend(DrawBackend* backend) { current = backend; }
+void SetDrawBackend(DrawBackend* backend) { replacement = backend; }
 
-DrawBackend& GetDrawBackend() { return current ? *current : nullBackend; }
+DrawBackend& GetDrawBackend() { return replacement ? *replacement : glBackend; }

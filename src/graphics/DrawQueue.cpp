@@ -7,6 +7,7 @@
 #include "core/EngineException.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawBackend.h"
+#include "graphics/TextureManager.h"
 #include "graphics/WindowSize.h"
 
 std::vector<DrawCall> drawQueue;
@@ -130,4 +131,10 @@ void GetFrameUV(glm::vec2& uvScale, glm::vec2& uvTransl, int frame, int rows, in
   uvScale = glm::vec2(1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows));
   uvTransl = glm::vec2(static_cast<float>(f % cols) / static_cast<float>(cols),
                        static_cast<float>((rows - f / cols - 1) % rows) / static_cast<float>(rows));
+}
+
+void GetFrameUV(glm::vec2& uvScale, glm::vec2& uvTransl, int frame, const std::string& texture) {
+  const int rows = static_cast<int>(TextureGetRows(texture));
+  const int cols = static_cast<int>(TextureGetCols(texture));
+  GetFrameUV(uvScale, uvTransl, frame, rows, cols);
 }

@@ -1,7 +1,8 @@
 #include "graphics/GlyphTextures.h"
 
 #include <GL/glew.h>
-#include <SDL2/SDL_video.h>
+
+#include "graphics/GlContext.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class GlGlyphTextures : public GlyphTextures {
   // After the window was closed no context is current: the textures went
   // with it, and a GL call now would have nothing to act on.
   void Delete(const std::vector<uint32_t>& textures) override {
-    if (textures.empty() || !SDL_GL_GetCurrentContext()) return;
+    if (textures.empty() || !GlContextIsCurrent()) return;
     glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
   }
 };
