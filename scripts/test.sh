@@ -10,5 +10,9 @@ scripts/setup.sh
 scripts/xvfb.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
 BUILD_DIR=build-asan CMAKE_ARGS="-DQUILM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug" scripts/setup.sh
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
-  scripts/xvfb.sh ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|window'
+export UBSAN_OPTIONS=print_stacktrace=1
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+# The GL driver is unloaded when SDL quits, so its own leaks show up without a
+# module name and cannot be suppressed: leak checking stays on for unit tests only.
+ASAN_OPTIONS=detect_leaks=0 scripts/xvfb.sh ctest --test-dir build-asan --output-on-failure -j "$jobs" -L window

@@ -1,6 +1,68 @@
 #include "core/GameObjectManager.h"
 
+#include <cmath>
+
+#include "core/EngineException.h"
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/TimerModule.h"
+#include "core/Transform.h"
+#include "gameplay/CircleCollider.h"
+#include "gameplay/EnemyBehavior.h"
+#include "gameplay/KodamaBehavior.h"
+#include "gameplay/Physics.h"
+#include "gameplay/PlayerBehavior.h"
+#include "gameplay/SquareCollider.h"
+#include "graphics/Camera.h"
+#include "scenes/SceneManager.h"
+
 GameObjectManager* GameObjectManager::instance_ = nullptr;
+
+namespace {
+
+// The culling test: inside rect (left, bottom, right, top) grown by 400, edges included.
+bool NearView(float x, float y, const glm::vec4& rect) {
+  return x - 400 <= rect.z && y - 400 <= rect.w && rect.x <= x + 400 && rect.y <= y + 400;
+}
+
+// The square-collider centre, or the plain position for an object without a box.
+glm::vec4 BoxCentre(const GameObject& object) {
+  glm::vec4 p = object.Position();
+  if (const SquareCollider* box = object.Get<SquareCollider>()) {
+    p.x += box->xOffset_;
+    p.y += box->yOffset_;
+  }
+  return p;
+}
+
+// The arrow angle of a compass facing, in steps of 0.785375; 0 for anything else.
+float FacingAngle(const std::string& facing) {
+  static const struct {
+    const char* facing;
+    float angle;
+  } kAngles[] = {{"E", 0.0f},        {"NE", 0.785375f}, {"N", 1.57075f},    {"NW", 2.3561249f},
+                 {"W", 3.1415f},     {"SW", 3.926875f}, {"S", 4.7122498f},  {"SE", 5.497625f}};
+  for (const auto& entry : kAngles) {
+    if (facing == entry.facing) return entry.angle;
+  }
+  return 0.0f;
+}
+
+// The facing an eight-direction sprite last showed; "" while the object has none.
+std::string PreviousFacing(const GameObject& object) {
+  (void)object;
+  return "";
+}
+
+// Along the velocity when it has both components, else along the facing.
+float IndicatorAngle(const GameObject& object) {
+  const Physics* physics = object.Get<Physics>();
+  const glm::vec4 v = physics ? physics->velocity_ : glm::vec4(0.0f);
+  if (v.x != 0.0f && v.y != 0.0f) return std::atan2(v.y, v.x);
+  return FacingAngle(PreviousFacing(object));
+}
+
+}  // namespace
 
 GameObjectManager* GameObjectManager::GetInstance() {
   if (!instance_) instance_ = new GameObjectManager();
@@ -12,9 +74,204 @@ void GameObjectManager::DestroyInstance() {
   instance_ = nullptr;
 }
 
-bool IsGameplaySceneActive() { return false; }
+GameObjectManager::~GameObjectManager() { Clear(); }
+
+void GameObjectManager::Update(float dt) {
+  if (isPaused) return;
+  DeleteDeadAndCull();
+  // Objects appended during the pass wait for the next frame: n is fixed here.
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject* a = objects_[i];
+    a->Update(dt);
+    if (a->alive_ && a->onScreen_) CollideWithOthers(*a);
+  }
+  CountRescued();
+}
+
+void GameObjectManager::DeleteDeadAndCull() {
+  const glm::vec4 cull = Camera::GetInstance()->cullRect_;
+  std::size_t kept = 0;
+  for (GameObject* object : objects_) {
+    if (!object->alive_) {
+      std::erase(kodamas_, object);
+      delete object;
+      continue;
+    }
+    const glm::vec4 p = object->Position();
+    object->onScreen_ = NearView(p.x, p.y, cull);
+    objects_[kept++] = object;
+  }
+  objects_.resize(kept);
+}
+
+void GameObjectManager::CollideWithOthers(GameObject& a) {
+  SquareCollider* boxA = a.Get<SquareCollider>();
+  CircleCollider* circleA = a.Get<CircleCollider>();
+  if (!boxA && !circleA) return;
+  // An index walk: responses may append objects (never on screen yet).
+  for (std::size_t j = 0; j < objects_.size(); ++j) {
+    GameObject* b = objects_[j];
+    if (b == &a || !b->onScreen_) continue;
+    if (boxA) {
+      SquareCollider* boxB = b->Get<SquareCollider>();
+      if (boxB && boxA->IsColliding(*boxB)) boxA->OnCollision(*boxB);
+    }
+    if (circleA) {
+      CircleCollider* circleB = b->Get<CircleCollider>();
+      if (circleB && circleA->Overlaps(*circleB)) circleA->OnCollision(*circleB);
+    }
+  }
+}
+
+void GameObjectManager::CountRescued() {
+  SceneManager* scenes = SceneManager::GetInstance();
+  rescuedCount_ = 0;
+  if (scenes->levelComplete_) return;
+  for (GameObject* spirit : kodamas_) {
+    const auto* behavior = spirit->GetBehavior<KodamaBehavior>();
+    if (behavior && behavior->rescued_) ++rescuedCount_;
+  }
+  if (rescuedCount_ >= static_cast<std::int32_t>(kodamas_.size()) && IsGameplaySceneActive()) {
+    scenes->levelComplete_ = true;
+  }
+}
+
+void GameObjectManager::AddObject(GameObject* object) {
+  if (!object) throw EngineException(50, "Game object trying to add to game object manager is null.");
+  objects_.push_back(object);
+  if (object->name_ == "KodamaTree") SetPlayerRespawnPoint(*object);
+}
+
+void GameObjectManager::SetPlayerRespawnPoint(const GameObject& tree) {
+  for (GameObject* player : objects_) {
+    if (player->type_ != ObjectType::PlayerObject) continue;
+    auto* behavior = dynamic_cast<PlayerBehavior*>(player->GetModule(ModuleType::Behavior));
+    if (!behavior) {
+      behavior = new PlayerBehavior();
+      player->AddModule(behavior);
+    }
+    behavior->respawnPoint_ = tree.Position();
+    behavior->respawnPoint_.y -= 1000;
+    return;
+  }
+}
+
+GameObject* GameObjectManager::FindObject(const std::string& name) const {
+  for (GameObject* object : objects_) {
+    if (object->name_ == name) return object;
+  }
+  return nullptr;
+}
+
+GameObject* GameObjectManager::FindObjectById(std::int32_t id) const {
+  if (id == 0) return nullptr;
+  for (GameObject* object : objects_) {
+    if (object->id_ == id) return object;
+  }
+  return nullptr;
+}
+
+void GameObjectManager::Clear() {
+  for (GameObject* object : objects_) delete object;
+  objects_.clear();
+  kodamas_.clear();
+  rescuedCount_ = 0;
+}
+
+void GameObjectManager::LinkKodamas() {
+  const GameObject* tree = FindObject("KodamaTree");
+  for (GameObject* object : objects_) {
+    if (object->type_ != ObjectType::NPCObject || !object->NameContains("Kodama")) continue;
+    auto* spirit = object->GetBehavior<KodamaBehavior>();
+    if (!spirit) continue;
+    kodamas_.push_back(object);
+    spirit->tree_ = tree ? tree->id_ : 0;
+  }
+}
+
+void GameObjectManager::SetDebugColliders(bool on) {
+  if (!on) {
+    std::erase_if(objects_, [](GameObject* object) {
+      if (object->type_ != ObjectType::Debug) return false;
+      delete object;
+      return true;
+    });
+    return;
+  }
+  if (!overlayBuilder_) return;
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& target = *objects_[i];
+    std::vector<const char*> overlays;
+    switch (static_cast<int>(target.type_)) {
+      case 0: overlays = {"PlayerCollider", "Circle"}; break;
+      case 1:
+      case 5: overlays = {"InteractableCollider"}; break;
+      case 3: overlays = {"EnemyCollider", "Circle"}; break;
+      default: break;
+    }
+    for (const char* name : overlays) AddObject(overlayBuilder_(name, target));
+  }
+}
+
+std::vector<MinimapObject> GameObjectManager::GetMinimapObjects() const {
+  const Camera* camera = Camera::GetInstance();
+  const glm::vec2 scale = camera->windowScale_;
+  std::vector<MinimapObject> entries;
+  bool treeMet = false;
+  auto addIfNear = [&](std::int32_t kind, glm::vec4 p) {
+    p.x *= scale.x;
+    p.y *= scale.y;
+    if (NearView(p.x, p.y, camera->cullRect_)) entries.push_back({kind, p});
+  };
+  for (const GameObject* object : objects_) {
+    if (object->type_ == ObjectType::NPCObject && !object->NameContains("Projectile")) {
+      addIfNear(object->name_.rfind("Kodama", 0) == 0 ? 0 : 1, BoxCentre(*object));
+    } else if (object->type_ == ObjectType::IObject && object->name_ == "KodamaTree" && !treeMet) {
+      treeMet = true;
+      addIfNear(2, object->Position());
+    } else if (object->type_ == ObjectType::IObject && object->NameContains("Barrier")) {
+      addIfNear(3, BoxCentre(*object));
+    }
+  }
+  return entries;
+}
+
+std::vector<EnemyIndicator> GameObjectManager::GetEnemyIndicators() const {
+  std::vector<EnemyIndicator> entries;
+  for (const GameObject* object : objects_) {
+    if (object->type_ != ObjectType::NPCObject || object->name_.empty()) continue;
+    const char first = object->name_[0];
+    if (first == 'K' || first == 'P' || first == 'E') continue;
+    const auto* enemy = object->GetBehavior<EnemyBehavior>();
+    if (!enemy) continue;
+    const int state = enemy->state_;
+    if (state != EnemyBehavior::kCharge && state != EnemyBehavior::kShoot && state != EnemyBehavior::kAnticipation) {
+      continue;
+    }
+    EnemyIndicator entry;
+    entry.position_ = BoxCentre(*object);
+    entry.angle_ = IndicatorAngle(*object);
+    entry.alpha_ = 1.0f;
+    if (state == EnemyBehavior::kAnticipation) {
+      TimerModule* timers = object->Get<TimerModule>();
+      const float left = timers ? timers->Remaining(enemy->stateTimer_) : -1.0f;
+      entry.alpha_ = (0.5f - left) * 2.0f;
+    }
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+bool IsGameplaySceneActive() {
+  const SceneManager* scenes = SceneManager::GetInstance();
+  return scenes->FindScene("Game") || scenes->FindScene("Tutorial") || scenes->FindScene("Ending");
+}
 
 bool FindPlayerPosition(glm::vec4& position) {
-  (void)position;
-  return false;
+  const GameObject* player = GameObjectManager::GetInstance()->FindObject("Player");
+  if (!player || !player->Get<Transform>()) return false;
+  position = player->Position();
+  return true;
 }

@@ -1,6 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "core/LevelObject.h"
+
+class GameObject;
+
+// Builds the object of a level record from its name.
+using ObjectFactory = std::function<GameObject*(const std::string& name)>;
+
+// The level table: level number to that level's objects, in file order.
+std::map<std::int32_t, std::vector<LevelObject>>& LevelTable();
+
+// How records of an object type are built. Scenery (1, 2) is built in; the
+// player (0) and the characters (3) register theirs. Records of a type
+// without a factory are skipped.
+void SetObjectFactory(std::int32_t type, ObjectFactory factory);
 
 // Reads "objects.json" of every level folder under folder, numbered from 1 in
-// sorted order.
+// sorted order. A missing folder, or a folder without a readable file, raises
+// the file system's or the serialiser's error.
 void LoadLevels(const std::string& folder);
+
+// Replaces every live object with the objects of level n (none for a number
+// the table lacks). An object that fails to build stops the level there.
+void LoadLevel(std::int32_t n);

@@ -1,13 +1,128 @@
 #include "graphics/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "graphics/MapManager.h"
+#include "graphics/WindowSize.h"
+
 Camera* Camera::instance_ = nullptr;
 
+namespace {
+
+// The world the camera may show, in world units at the reference window size.
+constexpr float kWorldLeft = -10300.0f;
+constexpr float kWorldRight = 9990.0f;
+constexpr float kWorldBottom = -5850.0f;
+constexpr float kWorldTop = 5125.0f;
+// Culling and the minimap look beyond the view by this factor.
+constexpr float kCullFactor = 1.619f;
+
+// One axis of the world bounds: low/high are the view's edges, pos the
+// camera's coordinate, extent the view's size in world units, scale the window
+// scale. With a view wider than the world the low bound wins. The stored edges
+// span extent x scale, so a clamped view culls a little loosely above 1280 x 720.
+void ClampAxis(float& low, float& high, float& pos, float minBound, float maxBound, float scale,
+               float extent) {
+  if (minBound * scale > low) {
+    low = minBound * scale;
+    high = (extent + minBound) * scale;
+    pos = (low + high) / 2.0f - (scale - 1.0f) * extent / 2.0f;
+  } else if (high > maxBound * scale) {
+    high = maxBound * scale;
+    low = (maxBound - extent) * scale;
+    pos = (scale - 1.0f) * extent / 2.0f + (low + high) / 2.0f;
+  }
+}
+
+}  // namespace
+
 Camera* Camera::GetInstance() {
-  if (!instance_) instance_ = new Camera();
+  if (!instance_) {
+    instance_ = new Camera();
+    instance_->UpdateScale();
+  }
   return instance_;
 }
 
 void Camera::DestroyInstance() {
   delete instance_;
   instance_ = nullptr;
+}
+
+void Camera::UpdateScale() {
+  if (!autoScale_) return;
+  const glm::ivec2 size = GetWindowPixelSize();
+  const float w = static_cast<float>(size.x);
+  const float h = static_cast<float>(size.y);
+  windowScale_ = glm::vec2(w / kReferenceWidth, h / kReferenceHeight);
+  aspect_ = h / w;
+  viewWidth_ = 3.0f * w;
+}
+
+void Camera::Update() {
+  UpdateScale();
+  const float x = position_.x;
+  const float y = position_.y;
+  const float hw = viewWidth_ * 0.5f;
+  const float hh = aspect_ * hw;
+  viewRect_ = glm::vec4(x - hw, y - hh, x + hw, y + hh);
+  const float cw = kCullFactor * hw * windowScale_.x;
+  const float ch = kCullFactor * hh * windowScale_.y;
+  cullRect_ = glm::vec4(x - cw, y - ch, x + cw, y + ch);
+  ClampToWorld();
+  UpdateMinimapWindow();
+}
+
+// Keeps the view inside the world on both axes.
+void Camera::ClampToWorld() {
+  ClampAxis(viewRect_.x, viewRect_.z, position_.x, kWorldLeft, kWorldRight, windowScale_.x,
+            viewWidth_);
+  ClampAxis(viewRect_.y, viewRect_.w, position_.y, kWorldBottom, kWorldTop, windowScale_.y,
+            aspect_ * viewWidth_);
+}
+
+// The minimap shows the floor map through a texture window that follows the
+// camera; it keeps its last values while no map registry exists.
+void Camera::UpdateMinimapWindow() {
+  if (!MapManager::Exists()) return;
+  const MapManager* maps = MapManager::GetInstance();
+  if (maps->mapSizes_.empty()) return;
+  const glm::vec2 map = maps->mapSizes_[0];
+  const glm::vec2 scale = windowScale_;
+  const float height = aspect_ * viewWidth_;
+  minimapUVScale_ = glm::vec2(viewWidth_ / map.x * kCullFactor / scale.x,
+                              height / map.y * kCullFactor / scale.y);
+  minimapUVOffset_ = glm::vec2((position_.x / scale.x + map.x / 2.0f) / map.x - 0.1f / scale.x,
+                               (position_.y / scale.y + map.y / 2.0f) / map.y - 0.12f / scale.y);
+}
+
+glm::mat4 Camera::GetWorldToNDC() const {
+  const glm::mat4 scale = glm::scale(
+      glm::mat4(1.0f), glm::vec3(2.0f / viewWidth_, 2.0f / (viewWidth_ * aspect_), 1.0f));
+  return scale * glm::translate(glm::mat4(1.0f), glm::vec3(-position_.x, -position_.y, 0.0f));
+}
+
+bool Camera::IsVisible(const glm::mat4& m) const {
+  glm::vec4 box;  // left, bottom, right, top
+  const bool rotated = std::trunc(m[0][1] * 100000.0f) != 0.0f;
+  if (rotated) {
+    const glm::vec4 first = m * glm::vec4(1.0f, 1.0f, 0.0f, 1.0f);
+    box = glm::vec4(first.x, first.y, first.x, first.y);
+    for (const glm::vec4& corner : {glm::vec4(-1.0f, 1.0f, 0.0f, 1.0f),
+                                    glm::vec4(-1.0f, -1.0f, 0.0f, 1.0f),
+                                    glm::vec4(1.0f, -1.0f, 0.0f, 1.0f)}) {
+      const glm::vec4 p = m * corner;
+      box = glm::vec4(std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x),
+                      std::max(box.w, p.y));
+    }
+  } else {
+    const float hx = std::fabs(m[0][0]);
+    const float hy = std::fabs(m[1][1]);
+    box = glm::vec4(m[3][0] - hx, m[3][1] - hy, m[3][0] + hx, m[3][1] + hy);
+  }
+  return !(box.x > viewRect_.z || box.y > viewRect_.w || box.z < viewRect_.x ||
+           box.w < viewRect_.y);
 }

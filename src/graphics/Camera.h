@@ -1,19 +1,38 @@
 #pragma once
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-// The one view onto the world.
+// The one view onto the world. Position, bounds and rectangles are in scaled
+// world units: world units times the window scale (window size / 1280 x 720).
 class Camera {
  public:
-  static Camera* GetInstance();   // created on first use
+  static Camera* GetInstance();  // created on first use, scale computed once
   static void DestroyInstance();
 
-  void Update() {}
+  // Window scale, aspect and view width from the window, while autoScale_ is set.
+  void UpdateScale();
+  // Scale, view and culling rectangles, world-bound clamps, minimap window.
+  void Update();
+  // Scaled world units to normalised device coordinates.
+  glm::mat4 GetWorldToNDC() const;
+  // Whether a world sprite with this (already scaled) model matrix overlaps the view.
+  bool IsVisible(const glm::mat4& model) const;
 
   glm::vec4 position_{0.0f, 0.0f, 0.0f, 1.0f};
   float aspect_ = 720.0f / 1280.0f;  // window height over width
-  bool followPlayer_ = false;
+  float viewWidth_ = 3840.0f;        // world units across the screen
+  bool followPlayer_ = true;         // the graphics client moves the camera to the player
+  bool autoScale_ = true;            // UpdateScale follows the window size
+  glm::vec4 viewRect_{0.0f};         // left, bottom, right, top
+  glm::vec4 cullRect_{0.0f};         // the view enlarged for culling and the minimap
+  glm::vec2 windowScale_{1.0f, 1.0f};
+  glm::vec2 minimapUVScale_{1.0f, 1.0f};
+  glm::vec2 minimapUVOffset_{0.0f, 0.0f};
 
  private:
   Camera() = default;
+  void ClampToWorld();
+  void UpdateMinimapWindow();
   static Camera* instance_;
 };

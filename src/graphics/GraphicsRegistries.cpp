@@ -1,4 +1,19 @@
 #include "graphics/GraphicsRegistries.h"
 
-void DestroyGraphicsRegistries() {}
-void StopTextureLoader() {}
+#include "graphics/Camera.h"
+#include "graphics/MeshManager.h"
+#include "graphics/ShaderData.h"
+#include "graphics/TextData.h"
+#include "graphics/TextureManager.h"
+
+void DestroyGraphicsRegistries() {
+  TextureManager::DestroyInstance();
+  MeshManager::DestroyInstance();
+  TextData::DestroyInstance();
+  ShaderData::DestroyInstance();
+  Camera::DestroyInstance();
+}
+
+void StopTextureLoader() {
+  if (TextureManager::Exists()) TextureManager::GetInstance()->StopLoader();
+}

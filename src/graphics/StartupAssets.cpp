@@ -1,3 +1,29 @@
 #include "graphics/StartupAssets.h"
 
-void LoadStartupAssets() {}
+#include <optional>
+
+#include "core/EngineException.h"
+#include "graphics/AnimationData.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/MeshManager.h"
+#include "graphics/TextureInfo.h"
+#include "graphics/TextureManager.h"
+
+void LoadStartupAssets() {
+  // A shader failure must not keep the splash and loading screens from their
+  // art, nor the loader from starting: the loading screen waits for it to end.
+  std::optional<EngineException> shaderFailure;
+  try {
+    LoadMeshes();
+  } catch (const EngineException& e) {
+    shaderFailure = e;
+  }
+  TextureManager* textures = TextureManager::GetInstance();
+  for (const TextureInfo& entry : SplashAndLoadingTextures) {
+    textures->LoadTexture(entry.path_, entry.name_, entry.rows_, entry.cols_);
+  }
+  AnimationManager* animations = AnimationManager::GetInstance();
+  for (const AnimationData& animation : SplashAndLoadingAnimations) animations->AddAnimation(animation);
+  textures->StartLoader();
+  if (shaderFailure) throw *shaderFailure;
+}

@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "core/EngineSteps.h"
 #include "support/FakeTicks.h"
 
 namespace {
@@ -150,6 +151,21 @@ TEST_F(EngineTest, ShutdownRunsItsStepsInOrderUnderOneGuard) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "scene teardown\n");
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   EXPECT_TRUE(engine_.systems_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineRegistration, TheTenSystemsInTheirFixedOrderAndNames) {
+  FakeTicks ticks;
+  Engine engine(ticks);
+  RegisterSystems(engine);
+  std::vector<std::string> names;
+  for (ISystem* s : engine.systems_) names.push_back(s->name_);
+  EXPECT_EQ(names, (std::vector<std::string>{"Input System", "Game Object Manager", "Emitter Manager",
+                                             "Scene Manager", "Encounter Manager", "UI Manager", "VFX Manager",
+                                             "Animation", "Sound System", "GraphicsClient"}));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "core/Module.h"
+
+// The registry's "Json" name of a module kind's file, or "" for the kinds made
+// in code (Physics, TimerModule, Emitter) and unknown values.
+std::string ModuleKindName(ModuleType kind);
+
+// Reads one module of an object from its module file: the "ObjectFolder" path
+// of the name followed by the "Json" path of the kind. The file decides the
+// class. Returns a new module without owner, or none when the kind has no file,
+// the file does not open or it holds no object. Code 36 for an empty name; a
+// malformed file raises the serialiser's error.
+Module* LoadModule(const std::string& objectName, ModuleType kind);

@@ -1,0 +1,25 @@
+#include "gameplay/Behavior.h"
+
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "gameplay/Physics.h"
+
+void Behavior::Update(float dt) {
+  if (stateLocked_) {
+    nextState_ = state_;
+  } else if (nextState_ != state_) {
+    OnExit();
+    state_ = nextState_;
+    RestartOwnerAnimation();
+    OnEnter();
+  }
+  OnUpdate(dt);
+}
+
+void Behavior::StopMovement() {
+  if (Physics* physics = owner_ ? owner_->Get<Physics>() : nullptr) physics->velocity_ = glm::vec4(0.0f);
+}
+
+GameObject* Behavior::Target() const { return GameObjectManager::GetInstance()->FindObjectById(target_); }
+
+void Behavior::RestartOwnerAnimation() {}

@@ -1,0 +1,5 @@
+#include "gameplay/EBehavior.h"
+
+#include <cereal/types/polymorphic.hpp>
+
+CEREAL_REGISTER_TYPE(EBehavior)

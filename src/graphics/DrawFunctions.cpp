@@ -1,0 +1,100 @@
+#include "graphics/DrawFunctions.h"
+
+#include <GL/glew.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "graphics/Camera.h"
+#include "graphics/MeshManager.h"
+#include "graphics/MessageData.h"
+#include "graphics/ShaderData.h"
+#include "graphics/TextData.h"
+#include "graphics/TextureManager.h"
+#include "graphics/WindowSize.h"
+
+namespace {
+
+constexpr const char* kQuadMesh = "square1x1";
+constexpr float kGlyphFactor = 0.7f;
+
+// Binds the texture and the quad's vertex array, draws the quad, unbinds.
+void DrawQuad(const ShaderData& shaders, int type, const std::string& texture) {
+  glBindTexture(GL_TEXTURE_2D, TextureGetID(texture));
+  glBindVertexArray(shaders.GetVAO(type));
+  glDrawElements(GL_TRIANGLES, GetVertCount(kQuadMesh), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void DrawSprite(const std::string& texture, const glm::mat4& transform, const glm::vec2& uvScale,
+                const glm::vec2& uvTransl, const glm::vec4& color) {
+  const ShaderData& shaders = *ShaderData::GetInstance();
+  glUseProgram(shaders.GetProgram(ObjectShader));
+  glUniformMatrix4fv(shaders.GetUniform(ObjectShader, "Transform"), 1, GL_FALSE,
+                     glm::value_ptr(transform));
+  glUniform4fv(shaders.GetUniform(ObjectShader, "colorModifier"), 1, glm::value_ptr(color));
+  glUniform2fv(shaders.GetUniform(ObjectShader, "uvScale"), 1, glm::value_ptr(uvScale));
+  glUniform2fv(shaders.GetUniform(ObjectShader, "uvTransl"), 1, glm::value_ptr(uvTransl));
+  DrawQuad(shaders, ObjectShader, texture);
+}
+
+}  // namespace
+
+void DrawFullScreen(const std::string& texture, const glm::vec4& color) {
+  const ShaderData& shaders = *ShaderData::GetInstance();
+  glUseProgram(shaders.GetProgram(FullScreenShader));
+  glUniform4fv(shaders.GetUniform(FullScreenShader, "colorModifier"), 1, glm::value_ptr(color));
+  DrawQuad(shaders, FullScreenShader, texture);
+}
+
+void DrawWorldSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
+                     const glm::vec2& uvTransl, const glm::vec4& color) {
+  DrawSprite(texture, Camera::GetInstance()->GetWorldToNDC() * model, uvScale, uvTransl, color);
+}
+
+void DrawScreenSprite(const std::string& texture, const glm::mat4& model,
+                      const glm::vec2& uvScale, const glm::vec2& uvTransl,
+                      const glm::vec4& color) {
+  DrawSprite(texture, model, uvScale, uvTransl, color);
+}
+
+std::array<glm::vec4, 6> GlyphQuad(const Character& glyph, float& pen, float baseline,
+                                   float scaleX, float scaleY) {
+  const float x = pen + static_cast<float>(glyph.left_) * scaleX * kGlyphFactor;
+  const float y =
+      baseline - static_cast<float>(glyph.rows_ - glyph.top_) * scaleY * kGlyphFactor;
+  const float w = static_cast<float>(glyph.width_) * scaleX * kGlyphFactor;
+  const float h = static_cast<float>(glyph.rows_) * scaleY * kGlyphFactor;
+  pen += static_cast<float>(glyph.advance_ >> 6) * scaleX * kGlyphFactor;
+  return {glm::vec4(x, y + h, 0.0f, 0.0f), glm::vec4(x, y, 0.0f, 1.0f),
+          glm::vec4(x + w, y, 1.0f, 1.0f), glm::vec4(x, y + h, 0.0f, 0.0f),
+          glm::vec4(x + w, y, 1.0f, 1.0f), glm::vec4(x + w, y + h, 1.0f, 0.0f)};
+}
+
+void DrawText(const glm::mat4& model, const MessageData& message) {
+  const ShaderData& shaders = *ShaderData::GetInstance();
+  glUseProgram(shaders.GetProgram(TextShader));
+  glBindVertexArray(shaders.GetVAO(TextShader));
+  glActiveTexture(GL_TEXTURE0);
+  glUniform4fv(shaders.GetUniform(TextShader, "textColor"), 1, glm::value_ptr(message.color_));
+  const glm::ivec2 size = GetWindowPixelSize();
+  glm::mat4 ortho(1.0f);
+  ortho[0][0] = 2.0f / static_cast<float>(size.x);
+  ortho[1][1] = 2.0f / static_cast<float>(size.y);
+  ortho[3] = glm::vec4(-1.0f, -1.0f, 0.0f, 1.0f);
+  glUniformMatrix4fv(shaders.GetUniform(TextShader, "ortho"), 1, GL_FALSE, glm::value_ptr(ortho));
+
+  const TextData* text = TextData::GetInstance();
+  float pen = model[3][0];
+  for (char c : message.contents_) {
+    const Character& glyph = text->GetCharacter(static_cast<signed char>(c));
+    const std::array<glm::vec4, 6> quad = GlyphQuad(glyph, pen, model[3][1], model[0][0], model[1][1]);
+    glBindBuffer(GL_ARRAY_BUFFER, shaders.GetVBO());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad), quad.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(glyph.texture_));
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+}

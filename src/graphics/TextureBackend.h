@@ -1,0 +1,21 @@
+#pragma once
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+// The GL and context calls of the texture registry, replaceable so the
+// registry and its loader thread run in tests without a window.
+class TextureBackend {
+ public:
+  virtual ~TextureBackend() = default;
+  // A new texture object on the current context: nearest filtering, clamped,
+  // holding the RGBA pixels when there are any.
+  virtual GLuint CreateTexture(const unsigned char* pixels, int width, int height) = 0;
+  virtual void DeleteTexture(GLuint id) = 0;
+  // A context sharing objects with the current one, on its window; the current
+  // context is current again on return. None when it cannot be made.
+  virtual SDL_GLContext CreateLoaderContext() = 0;
+  // Makes context current on the calling thread (none releases it); false on failure.
+  virtual bool MakeCurrent(SDL_GLContext context) = 0;
+  virtual void Finish() = 0;  // waits until this thread's GL work is done
+  virtual void DeleteContext(SDL_GLContext context) = 0;
+};

@@ -1,0 +1,44 @@
+#include "scenes/SceneMenu.h"
+
+#include "scenes/SceneDraw.h"
+#include "scenes/SceneManager.h"
+
+namespace {
+
+constexpr LayerType kPictureLayer = 5;
+constexpr float kFadeOutTotal = 2.0f;
+
+}  // namespace
+
+SceneMenu::SceneMenu() : IScene("Menu", 1.0f, 2.0f) {
+  Load();
+  SetUpWhenAlone();
+}
+
+void SceneMenu::Load() { LogScenePhase(name_, "Load"); }
+
+void SceneMenu::Initialize() { LogScenePhase(name_, "Initialize"); }
+
+void SceneMenu::SetUpWhenAlone() {
+  if (setUpDone_) return;
+  const auto& scenes = SceneManager::GetInstance()->scenes_;
+  const bool alone = scenes.empty() || (scenes.size() == 1 && scenes.front().get() == this);
+  if (!alone) return;
+  setUpDone_ = true;  // counts as run once started, even if it throws
+  Initialize();
+}
+
+void SceneMenu::Update(float) { SetUpWhenAlone(); }
+
+void SceneMenu::Draw() {
+  if (exiting_) {
+    DrawFullScreenQuad("FadeBG", kFadeLayer, (kFadeOutTotal - fadeOutTime_) / kFadeOutTotal);
+  } else if (fadingIn_) {
+    DrawFullScreenQuad("FadeBG", kFadeLayer, fadeInTime_);
+  }
+  DrawFullScreenQuad("ui_MainMenu01", kPictureLayer, 1.0f);
+}
+
+void SceneMenu::Shutdown() { LogScenePhase(name_, "Shutdown"); }
+
+void SceneMenu::Unload() { LogScenePhase(name_, "Unload"); }

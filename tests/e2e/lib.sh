@@ -1,0 +1,52 @@
+# Shared steps of the end-to-end scripts: a scratch run tree, the game in the
+# background, waiting for its lines, and screenshots. Sourced, not run.
+set -euo pipefail
+: "${QUILM_RUN_DIR:?}" "${QUILM_TEST_TOOLS:?}"
+
+# A scratch copy of the run-time tree: hard links keep it cheap, and the game
+# replaces the files it writes by renaming, so the staged tree is never touched.
+make_scratch_tree() {
+  SCRATCH=$(mktemp -d /tmp/quilm-e2e-XXXXXX)
+  cp -al "$QUILM_RUN_DIR/." "$SCRATCH/"
+  trap 'stop_game; rm -rf "$SCRATCH"' EXIT
+}
+
+start_game() {
+  (cd "$SCRATCH" && exec ./quilm >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
+  GAME_PID=$!
+}
+
+stop_game() {
+  if [ -n "${GAME_PID:-}" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null || true; fi
+}
+
+# wait_for_line FILE TEXT [SECONDS]: waits until FILE holds TEXT.
+wait_for_line() {
+  local file=$1 text=$2 limit=${3:-30}
+  for _ in $(seq 1 $((limit * 10))); do
+    grep -qF -- "$text" "$file" 2>/dev/null && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || { grep -qF -- "$text" "$file" 2>/dev/null && return 0; break; }
+    sleep 0.1
+  done
+  echo "FAIL: '$text' never appeared in $file" >&2
+  echo "--- stdout"; tail -n 30 "$SCRATCH/stdout.txt" || true
+  echo "--- stderr"; tail -n 30 "$SCRATCH/stderr.txt" || true
+  return 1
+}
+
+# wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS.
+wait_for_exit() {
+  local limit=${1:-30}
+  for _ in $(seq 1 $((limit * 10))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$GAME_PID" 2>/dev/null; then echo "FAIL: the game did not end" >&2; return 1; fi
+  set +e; wait "$GAME_PID"; GAME_STATUS=$?; set -e
+}
+
+screenshot() { import -window root "$1"; }
+
+probe() { "$QUILM_TEST_TOOLS/pixel_probe" "$@"; }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }

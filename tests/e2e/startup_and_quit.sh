@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The staged game opens its window, reports its libraries, and closing it ends
+# the game with the quit line and status 1.
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
+  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
+fi
+source "$here/lib.sh"
+make_scratch_tree
+start_game
+wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "
+grep -q "^SDL version: 2\." "$SCRATCH/stdout.txt" || fail "no SDL version line"
+grep -q "^GLEW version: " "$SCRATCH/stdout.txt" || fail "no GLEW version line"
+win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+[ -n "$win" ] || fail "no window titled Quilm"
+geometry=$(xdotool getwindowgeometry "$win")
+echo "$geometry" | grep -q "1280x720" || fail "window is not 1280x720: $geometry"
+sleep 1
+screenshot "$SCRATCH/shot.png"
+[ "$(probe "$SCRATCH/shot.png" colours)" -ge 1 ] || fail "no screenshot"
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+[ "$GAME_STATUS" -eq 1 ] || fail "status $GAME_STATUS after closing the window, expected 1"
+grep -qx "Update: SDL_Quit() has been called! Quitting game." "$SCRATCH/stderr.txt" || fail "no quit line on stderr"
+echo "startup_and_quit: ok"

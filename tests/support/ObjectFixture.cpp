@@ -1,0 +1,77 @@
+#include "support/ObjectFixture.h"
+
+#include <sstream>
+
+#include <cereal/archives/json.hpp>
+#include <cereal/types/polymorphic.hpp>
+
+#include "core/DataPaths.h"
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+
+// A stand-in for the sprite module: the object model only needs its kind.
+struct TestGraphics : Module {
+  TestGraphics() : Module(ModuleType::GraphicsModule) {}
+  Module* Clone() const override { return new TestGraphics(*this); }
+  void Update(float) override {}
+  template <class Archive>
+  void serialize(Archive& ar) {
+    ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)));
+  }
+};
+CEREAL_REGISTER_TYPE(TestGraphics)
+
+namespace {
+
+const char* const kKinds[] = {"Transform", "SquareCollider", "CircleCollider", "Graphics",
+                              "Behavior",  "HealthModule",   "EditorModule"};
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+ObjectFixture::ObjectFixture() {
+  DataPaths().clear();
+  for (const char* kind : kKinds) DataPaths().push_back({"Json", kind, std::string(kind) + ".json"});
+}
+
+ObjectFixture::~ObjectFixture() {
+  GameObjectManager::GetInstance()->Clear();
+  DataPaths().clear();
+}
+
+void ObjectFixture::Define(const std::string& name, const std::map<std::string, std::string>& extra) {
+  DataPaths().push_back({"ObjectFolder", name, dir_.path() + "/" + name + "/"});
+  WriteModule(name, "Transform",
+              Record("Transform", R"("name_": "Transform", "scale_": {"x": 1, "y": 1, "z": 1, "w": 1},
+                                    "rotation_": 0, "onTop_": false)"));
+  WriteModule(name, "Graphics", Record("TestGraphics", ""));
+  for (const auto& [kind, record] : extra) WriteModule(name, kind, record);
+}
+
+void ObjectFixture::WriteModule(const std::string& name, const std::string& kind, const std::string& record) {
+  dir_.Write(name + "/" + kind + ".json", "{\"value0\": " + record + "}");
+}
+
+std::string ObjectFixture::Record(const std::string& className, const std::string& data) {
+  return R"({"polymorphic_id": 2147483649, "polymorphic_name": ")" + className +
+         R"(", "ptr_wrapper": {"id": 2147483649, "data": {"Module": {})" + (data.empty() ? "" : ", " + data) + "}}}";
+}
+
+std::string ObjectFixture::Box(bool canMove, float width, float height, bool destructible, float xOffset,
+                               float yOffset) {
+  std::ostringstream s;
+  s << R"("name_": "SquareCollider", "canMove_": )" << Bool(canMove) << R"(, "destructible_": )"
+    << Bool(destructible) << R"(, "width_": )" << width << R"(, "height_": )" << height << R"(, "xOffset_": )"
+    << xOffset << R"(, "yOffset_": )" << yOffset;
+  return Record("SquareCollider", s.str());
+}
+
+std::string ObjectFixture::Circle(float radius, float xOffset, float yOffset) {
+  std::ostringstream s;
+  s << R"("name_": "CircleCollider", "canMove_": false, "destructible_": false, "radius_": )" << radius
+    << R"(, "xOffset_": )" << xOffset << R"(, "yOffset_": )" << yOffset;
+  return Record("CircleCollider", s.str());
+}
+
+void Place(GameObject& object, float x, float y) { object.SetStartPosition({x, y, 0.0f, 0.0f}); }

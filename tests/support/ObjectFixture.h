@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "support/TempDir.h"
+
+class GameObject;
+
+// A data tree of module files in a temp folder, with the registry rows that
+// find them. Objects built while it lives read their modules from here; the
+// object manager and the registry are emptied when it goes.
+class ObjectFixture {
+ public:
+  ObjectFixture();
+  ~ObjectFixture();
+  ObjectFixture(const ObjectFixture&) = delete;
+  ObjectFixture& operator=(const ObjectFixture&) = delete;
+
+  // Writes the Transform and Graphics files of an object name, plus one file
+  // per extra entry: registry kind name ("SquareCollider", ...) to module record.
+  void Define(const std::string& name, const std::map<std::string, std::string>& extra = {});
+  // Writes one module file of an object name.
+  void WriteModule(const std::string& name, const std::string& kind, const std::string& record);
+
+  // A polymorphic module record of a registered class.
+  static std::string Record(const std::string& className, const std::string& data);
+  static std::string Box(bool canMove, float width, float height, bool destructible = false, float xOffset = 0,
+                         float yOffset = 0);
+  static std::string Circle(float radius, float xOffset = 0, float yOffset = 0);
+
+  const TempDir& dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+};
+
+// Positions an object (Transform and Physics' old translation).
+void Place(GameObject& object, float x, float y);

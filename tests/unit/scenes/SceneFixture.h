@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "core/EngineGlobals.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/TextureBackend.h"
+#include "graphics/TextureManager.h"
+#include "scenes/SceneManager.h"
+
+// Texture registry calls without GL: ids count up, contexts are null.
+class NullTextureBackend : public TextureBackend {
+ public:
+  GLuint CreateTexture(const unsigned char*, int, int) override { return ++lastId_; }
+  void DeleteTexture(GLuint) override {}
+  SDL_GLContext CreateLoaderContext() override { return nullptr; }
+  bool MakeCurrent(SDL_GLContext) override { return true; }
+  void Finish() override {}
+  void DeleteContext(SDL_GLContext) override {}
+
+ private:
+  GLuint lastId_ = 0;
+};
+
+// The registries a scene touches, fresh for every test, and the frame's draw
+// calls read back farthest first.
+class SceneFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    isRunning = true;
+    isPaused = false;
+    drawQueue.clear();
+    TextureManager::GetInstance()->SetBackend(std::make_unique<NullTextureBackend>());
+  }
+  void TearDown() override {
+    SceneManager::DestroyInstance();
+    TextureManager::DestroyInstance();
+    AnimationManager::DestroyInstance();
+    Camera::DestroyInstance();
+    drawQueue.clear();
+    isRunning = true;
+  }
+
+  static void AddSheet(const std::string& name, uint32_t rows, uint32_t cols) {
+    Texture record;
+    record.rows_ = rows;
+    record.cols_ = cols;
+    TextureManager::GetInstance()->AddTextureRecord(name, record);
+  }
+
+  // Empties the queue, farthest call first.
+  static std::vector<DrawCall> TakeDrawCalls() {
+    std::vector<DrawCall> calls;
+    while (!drawQueue.empty()) calls.push_back(PopDrawCall());
+    return calls;
+  }
+  static std::vector<DrawCall> CallsOf(const std::vector<DrawCall>& calls, const std::string& texture) {
+    std::vector<DrawCall> found;
+    for (const DrawCall& c : calls) {
+      if (c.texture_ == texture) found.push_back(c);
+    }
+    return found;
+  }
+  // Where a corner of the unit quad lands on screen.
+  static glm::vec4 Corner(const DrawCall& call, float x, float y) {
+    return call.model_ * glm::vec4(x, y, 0.0f, 1.0f);
+  }
+};
