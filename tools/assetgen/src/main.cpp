@@ -17,6 +17,7 @@
 #include "Art.h"
 #include "Catalog.h"
 #include "Text.h"
+#include "World.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,21 @@ bool WriteText(const fs::path& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// The dirt the floor is painted with, as the level's floor-material table.
+std::string FloorMaterialJson() {
+  std::vector<std::string> rows;
+  auto num = [](float v) { return std::to_string(static_cast<int>(v)) + ".0"; };
+  for (const world::DirtRegion& r : world::DirtRegions())
+    rows.push_back(std::string("{\"material_\": 1, \"isometric_\": ") + (r.isometric ? "true" : "false") +
+                   ", \"lowerLeft_\": {\"x\": " + num(r.llx) + ", \"y\": " + num(r.lly) +
+                   "}, \"upperRight_\": {\"x\": " + num(r.urx) + ", \"y\": " + num(r.ury) + "}}");
+  std::string out = "{\n    \"value0\": [";
+  for (size_t i = 0; i < rows.size(); ++i) out += (i ? ",\n        " : "\n        ") + rows[i];
+  return out + "\n    ]\n}\n";
+}
+
 void WriteLists(const std::vector<Asset>& assets, const fs::path& dir) {
+  WriteText(dir / "Levels/Level2/floormaterial.json", FloorMaterialJson());
   WriteText(dir / "AllTextures.json", TextureListJson(assets, false));
   WriteText(dir / "SplashAndLoadingTextures.json", TextureListJson(assets, true));
   WriteText(dir / "AllAnimations.json", AnimationListJson(assets, false));
