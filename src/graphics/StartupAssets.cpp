@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "core/EngineException.h"
+#include "graphics/AnimationData.h"
+#include "graphics/AnimationManager.h"
 #include "graphics/MeshManager.h"
 #include "graphics/TextureInfo.h"
 #include "graphics/TextureManager.h"
@@ -20,6 +22,8 @@ void LoadStartupAssets() {
   for (const TextureInfo& entry : SplashAndLoadingTextures) {
     textures->LoadTexture(entry.path_, entry.name_, entry.rows_, entry.cols_);
   }
+  AnimationManager* animations = AnimationManager::GetInstance();
+  for (const AnimationData& animation : SplashAndLoadingAnimations) animations->AddAnimation(animation);
   textures->StartLoader();
   if (shaderFailure) throw *shaderFailure;
 }

@@ -8,6 +8,10 @@
 // A full-screen quad of the texture at the layer's depth, colour (1, 1, 1, alpha).
 void DrawFullScreenQuad(const std::string& texture, LayerType layer, float alpha);
 
+// A text draw of the named message at the layer's depth; its colour, size and
+// position come from the message itself.
+void DrawSceneMessage(const std::string& message, LayerType layer);
+
 // Writes "<scene> <phase>" as one line ("Splash Load", "Menu Unload").
 void LogScenePhase(const std::string& scene, const char* phase);
 

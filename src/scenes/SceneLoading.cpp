@@ -96,8 +96,7 @@ void SceneLoading::DrawSpiritRow() {
                                            kRowLayer);
     glm::vec2 uvScale(1.0f), uvTransl(0.0f);
     const int frame = static_cast<int>(animations->GetFrame(kodamaNames_[i], kodamaAnimIds_[i]));
-    GetFrameUV(uvScale, uvTransl, frame, static_cast<int>(TextureGetRows(kodamaNames_[i])),
-               static_cast<int>(TextureGetCols(kodamaNames_[i])));
+    GetFrameUV(uvScale, uvTransl, frame, kodamaNames_[i]);
     PushDrawCall(kDrawScreenSprite, kodamaNames_[i], model, uvScale, uvTransl, glm::vec4(1.0f));
     rowX_ -= kSpiritGap;
   }

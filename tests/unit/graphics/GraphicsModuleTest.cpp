@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include <cereal/details/helpers.hpp>
+#include <cereal/archives/json.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/polymorphic.hpp>
 
 #include "core/EngineException.h"
 #include "core/EObject.h"
@@ -75,6 +78,41 @@ TEST_F(Graphics, TheModuleFileGivesTheSixKeysAndTheRestKeepsItsDefaults) {
   data.WriteModule("One", "Graphics", GraphicsRecord(R"("name_": "Graphics", "textureName_": "Walk",
       "meshName_": "quad", "animations_": [])"));
   EXPECT_THROW(std::unique_ptr<Module>(LoadModule("One", ModuleType::GraphicsModule)), cereal::Exception);
+}
+
+TEST(GraphicsFile, TheWriterGivesTheSixKeysInReadingOrderUnderTheNameGraphics) {
+  auto written = std::make_shared<GraphicsModule>();
+  written->textureName_ = "FlyIdle";
+  written->animations_ = {"FlyIdle", "FlyRun"};
+  written->numDirections_ = 8;
+  written->color_ = glm::vec4(0.5f);  // not saved
+  std::stringstream text;
+  {
+    cereal::JSONOutputArchive out(text);
+    out(std::shared_ptr<Module>(written));
+  }
+  const std::string json = text.str();
+  EXPECT_NE(json.find(R"("polymorphic_name": "Graphics")"), std::string::npos) << json;
+  size_t at = 0;
+  for (const char* key : {"\"Module\"", "\"name_\"", "\"textureName_\"", "\"meshName_\"", "\"animations_\"",
+                          "\"numDirections_\""}) {
+    const size_t found = json.find(key, at);
+    ASSERT_NE(found, std::string::npos) << key << " after " << at << " in " << json;
+    at = found;
+  }
+  EXPECT_EQ(json.find("color_"), std::string::npos);
+
+  std::shared_ptr<Module> read;
+  {
+    cereal::JSONInputArchive in(text);
+    in(read);
+  }
+  const auto* g = dynamic_cast<const GraphicsModule*>(read.get());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->textureName_, "FlyIdle");
+  EXPECT_EQ(g->animations_, written->animations_);
+  EXPECT_EQ(g->numDirections_, 8);
+  EXPECT_EQ(g->color_, glm::vec4(1.0f));
 }
 
 TEST_F(Graphics, VelocityPicksTheFacingAndZeroKeepsTheLastOne) {
