@@ -1,6 +1,39 @@
 #include "core/InputSystem.h"
 
+#include <glm/vec4.hpp>
+
+#include "graphics/Camera.h"
+#include "graphics/GraphicsClient.h"
+#include "platform/SdlInputSource.h"
+
 InputSystem* InputSystem::instance_ = nullptr;
+
+namespace {
+
+constexpr uint8_t kDownBit = 0x80;
+
+struct NamedRange {
+  unsigned first, last;
+  const char* names;  // one name per code, '|'-separated; "" for a letter/digit run
+};
+
+std::string NameIn(const char* names, unsigned index) {
+  std::string all = names;
+  size_t start = 0;
+  for (unsigned i = 0; i < index; ++i) start = all.find('|', start) + 1;
+  return all.substr(start, all.find('|', start) - start);
+}
+
+constexpr NamedRange kNames[] = {
+    {1, 2, "LMB|RMB"},        {4, 4, "MMB"},      {8, 9, "Backspace|Tab"}, {13, 13, "Enter"},
+    {16, 16, "Shift"},        {27, 27, "ESC"},    {32, 32, "Space"},       {37, 40, "Left|Up|Right|Down"},
+    {48, 57, ""},             {65, 90, ""},       {160, 161, "LShift|RShift"},
+    {186, 192, ";|+|,|-|.|/|`"}, {219, 222, "[|\\|]|'"},
+};
+
+}  // namespace
+
+InputSystem::InputSystem() : ISystem("Input System"), source_(std::make_shared<SdlInputSource>()) {}
 
 InputSystem* InputSystem::GetInstance() {
   if (!instance_) instance_ = new InputSystem();
@@ -10,4 +43,71 @@ InputSystem* InputSystem::GetInstance() {
 void InputSystem::DestroyInstance() {
   delete instance_;
   instance_ = nullptr;
+}
+
+void InputSystem::SetSource(std::shared_ptr<InputSource> source) {
+  source_ = source ? std::move(source) : std::make_shared<SdlInputSource>();
+}
+
+void InputSystem::Initialize() {
+  for (int code = 0; code < 256; ++code) keyStates_[code] = KeyState::Up;
+}
+
+void InputSystem::Update(float) {
+  if (!source_->GetKeyboardState(current_)) return;
+  for (int code = 0; code < 256; ++code) {
+    const bool down = (current_[code] & kDownBit) != 0;
+    const bool changed = current_[code] != previous_[code];
+    keyStates_[code] = down ? (changed ? KeyState::Pressed : KeyState::Held)
+                            : (changed ? KeyState::Released : KeyState::Up);
+  }
+  std::copy(std::begin(current_), std::end(current_), std::begin(previous_));
+}
+
+KeyState InputSystem::GetKeyState(int code) const {
+  auto it = keyStates_.find(code);
+  return it == keyStates_.end() ? KeyState::Up : it->second;
+}
+
+void InputSystem::SetKeyBindings(std::vector<int> bindings) { keyBindings_ = std::move(bindings); }
+
+std::vector<int> InputSystem::GetPressedKeys() const {
+  std::vector<int> pressed;
+  for (int code = 0; code < 256; ++code) {
+    if (GetKeyState(code) == KeyState::Pressed) pressed.push_back(code);
+  }
+  return pressed;
+}
+
+std::string InputSystem::GetKeyName(unsigned code) {
+  if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
+  for (const NamedRange& range : kNames) {
+    if (code < range.first || code > range.last) continue;
+    if (range.names[0] == '\0') return std::string(1, static_cast<char>(code));  // digits, letters
+    return NameIn(range.names, code - range.first);
+  }
+  return "";
+}
+
+glm::vec2 InputSystem::GetMouseScreenPosition() {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  const glm::vec4 device = GetScreenToNDC() * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
+  return {device.x, device.y};
+}
+
+glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float viewWidth, float aspect) {
+  return {cameraPosition.x + device.x * viewWidth / 2.0f, cameraPosition.y + device.y * viewWidth * aspect / 2.0f};
+}
+
+glm::vec2 InputSystem::GetMouseWorldPosition() {
+  const Camera* camera = Camera::GetInstance();
+  return DeviceToCameraUnits(GetMouseScreenPosition(), {camera->position_.x, camera->position_.y},
+                             camera->viewWidth_, camera->aspect_);
+}
+
+glm::vec2 InputSystem::GetMouseAimPosition() {
+  const glm::vec2 scaled = GetMouseWorldPosition();
+  const glm::vec2 scale = Camera::GetInstance()->windowScale_;
+  return {scaled.x / scale.x, scaled.y / scale.y};
 }

@@ -1,5 +1,148 @@
 #include "core/Settings.h"
 
-void LoadSettings(const std::string& path) { (void)path; }
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
 
-void SaveSettings(const std::string& path) { (void)path; }
+#include "core/InputSystem.h"
+#include "core/SoundSystem.h"
+#include "graphics/GraphicsClient.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr int kMasterBus = 0;
+constexpr int kMusicBus = 2;
+constexpr int kSfxBus = 4;
+constexpr int kSecondSfxBus = 10;
+const char* const kControlKeys[] = {"Up", "Left", "Down", "Right", "Dash", "Shoot", "Pause"};
+
+// The longest leading number, as the standard string-to-number conversions
+// read it; false when there is none or it is out of range.
+bool ReadFloat(const std::string& text, float& value) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const float read = std::strtof(begin, &end);
+  if (end == begin || errno == ERANGE) return false;
+  value = read;
+  return true;
+}
+
+bool ReadInt(const std::string& text, int& value) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long read = std::strtol(begin, &end, 10);
+  if (end == begin || errno == ERANGE || read < INT_MIN || read > INT_MAX) return false;
+  value = static_cast<int>(read);
+  return true;
+}
+
+void SetBusVolume(int position, float volume) {
+  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(position)) bus->setVolume(volume);
+}
+
+float BusVolume(int position) {
+  float volume = 1.0f;
+  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(position)) bus->getVolume(&volume);
+  return volume;
+}
+
+// A setting line split at its first "=": the key, and the value after it.
+void Split(const std::string& line, std::string& key, std::string& value) {
+  const size_t equals = line.find('=');
+  key = line.substr(0, equals);
+  value = equals == std::string::npos ? "" : line.substr(equals + 1);
+}
+
+void ApplyAudioLine(const std::string& line) {
+  std::string key, value;
+  Split(line, key, value);
+  float volume = 0.0f;
+  if (!ReadFloat(value, volume)) return;
+  if (key == "MasterVolume") SetBusVolume(kMasterBus, volume);
+  if (key == "MusicVolume") SetBusVolume(kMusicBus, volume);
+  if (key == "SfxVolume") {
+    SetBusVolume(kSfxBus, volume);
+    SetBusVolume(kSecondSfxBus, volume);
+  }
+}
+
+void ApplyWindowLine(const std::string& line) {
+  std::string key, value;
+  Split(line, key, value);
+  if (key == "Fullscreen") GraphicsClient::GetInstance()->SetFullscreen(value != "0");
+}
+
+void ApplyControlLine(const std::string& line, std::vector<int>& bindings) {
+  std::string key, value;
+  Split(line, key, value);
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    int code = 0;
+    if (key == kControlKeys[i] && ReadInt(value, code)) bindings[i] = code;
+  }
+}
+
+// Reads lines one at a time; past the end every line reads as empty.
+class LineCursor {
+ public:
+  explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  std::string Next() { return AtEnd() ? (++next_, std::string()) : lines_[next_++]; }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+void ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
+  while (!cursor.AtEnd()) {
+    std::string line = cursor.Next();
+    // The headers are tested in a chain: a consumed line may itself be the next header.
+    if (line == "[Audio]") {
+      for (int i = 0; i < 3; ++i) ApplyAudioLine(line = cursor.Next());
+    }
+    if (line == "[Window]") ApplyWindowLine(line = cursor.Next());
+    if (line == "[Controls]") {
+      for (int i = 0; i < 7; ++i) ApplyControlLine(cursor.Next(), bindings);
+    }
+  }
+}
+
+}  // namespace
+
+void DefaultControls(std::vector<int>& bindings) {
+  for (int code : {87, 65, 83, 68, 2, 1, 27}) bindings.push_back(code);
+}
+
+void LoadSettings(const std::string& path) {
+  std::vector<int> bindings;
+  DefaultControls(bindings);
+  std::vector<std::string> lines;
+  if (ReadLines(path, lines)) {
+    LineCursor cursor(std::move(lines));
+    ApplyFile(cursor, bindings);
+  }
+  InputSystem::GetInstance()->SetKeyBindings(bindings);
+}
+
+void SaveSettings(const std::string& path) {
+  const std::vector<int> bindings = InputSystem::GetInstance()->keyBindings_;
+  std::ostringstream out;
+  out << "[Audio]\n"
+      << "MasterVolume=" << BusVolume(kMasterBus) << "\n"
+      << "MusicVolume=" << BusVolume(kMusicBus) << "\n"
+      << "SfxVolume=" << BusVolume(kSfxBus) << "\n\n"
+      << "[Window]\n"
+      << "Fullscreen=" << (GraphicsClient::GetInstance()->fullscreen_ ? 1u : 0u) << "\n\n"
+      << "[Controls]\n";
+  for (size_t i = 0; i < std::size(kControlKeys); ++i) {
+    out << kControlKeys[i] << "=";
+    if (i < bindings.size()) out << bindings[i];
+    out << "\n";
+  }
+  WriteFileAtomically(path, out.str());
+}

@@ -1,8 +1,14 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Applies "Quilm.ini" (volumes, fullscreen, key bindings); never stops start-up.
+// Always ends by handing seven bindings to the input system.
 void LoadSettings(const std::string& path);
 
-// Writes the current volumes, fullscreen flag and bindings, atomically.
+// Writes the current volumes, fullscreen flag and bindings, atomically. A bus
+// that does not exist writes volume 1.
 void SaveSettings(const std::string& path);
+
+// Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.
+void DefaultControls(std::vector<int>& bindings);

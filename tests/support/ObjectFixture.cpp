@@ -7,6 +7,7 @@
 
 #include "core/DataPaths.h"
 #include "core/GameObject.h"
+#include "core/EObject.h"
 #include "core/GameObjectManager.h"
 
 // A stand-in for the sprite module: the object model only needs its kind.
@@ -41,6 +42,7 @@ ObjectFixture::~ObjectFixture() {
 }
 
 void ObjectFixture::Define(const std::string& name, const std::map<std::string, std::string>& extra) {
+  defined_.insert(name);
   DataPaths().push_back({"ObjectFolder", name, dir_.path() + "/" + name + "/"});
   WriteModule(name, "Transform",
               Record("Transform", R"("name_": "Transform", "scale_": {"x": 1, "y": 1, "z": 1, "w": 1},
@@ -75,3 +77,11 @@ std::string ObjectFixture::Circle(float radius, float xOffset, float yOffset) {
 }
 
 void Place(GameObject& object, float x, float y) { object.SetStartPosition({x, y, 0.0f, 0.0f}); }
+
+std::unique_ptr<GameObject> ObjectFixture::Build(const std::string& name, int type, float x, float y) {
+  if (!defined_.count(name)) Define(name);
+  auto object = std::make_unique<EObject>(name);
+  object->type_ = static_cast<ObjectType>(type);
+  Place(*object, x, y);
+  return object;
+}
