@@ -1,5 +1,6 @@
 #include "core/EngineSteps.h"
 
+#include "core/ColliderOverlay.h"
 #include "core/DataPaths.h"
 #include "core/Engine.h"
 #include "core/GameObjectManager.h"
@@ -59,6 +60,7 @@ std::vector<std::function<void()>> DefaultShutdownSteps() {
 void RegisterSystems(Engine& engine) {
   engine.AddSystem(InputSystem::GetInstance());
   engine.AddSystem(GameObjectManager::GetInstance());
+  InstallColliderOverlays();
   engine.AddSystem(EmitterManager::GetInstance());
   engine.AddSystem(SceneManager::GetInstance());
   engine.AddSystem(EncounterManager::GetInstance());

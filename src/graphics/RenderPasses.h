@@ -1,10 +1,23 @@
 #pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 // The fixed render passes of every frame, in the order the client runs them.
-void DrawMap();
-void DrawGameObjects();
-void DrawEmitters();
-void DrawMinimap();
-void DrawAimArrows();
-void DrawCursor();
+// All but the last only queue draw calls; the depths decide what covers what.
+void DrawMap();              // floor and shadow map chunks (gameplay scenes)
+void DrawGameObjects();      // every on-screen object, characters with their shadows
+void DrawEmitters();         // every live particle
+void DrawMinimap();          // picture, border, markers and compass (tutorial and level)
+void DrawAimArrows();        // the player's arrow to the mouse and the enemies' arrows
+void DrawCursor();           // the game's own mouse cursor, every scene
 void DrawDebugVelocities();  // drawn directly, after the flush
+
+// One debug line: from origin to origin + factor * direction, in world units.
+struct DebugLine {
+  glm::vec2 direction_{0.0f};
+  glm::vec2 origin_{0.0f};
+  float factor_ = 1.0f;
+};
+
+// Draws the line at once, over everything drawn so far (no program in use).
+void DrawDebugLine(const DebugLine& line, glm::vec3 color);

@@ -2,24 +2,11 @@
 
 #include <sstream>
 
-#include <cereal/archives/json.hpp>
-#include <cereal/types/polymorphic.hpp>
 
 #include "core/DataPaths.h"
 #include "core/GameObject.h"
+#include "core/EObject.h"
 #include "core/GameObjectManager.h"
-
-// A stand-in for the sprite module: the object model only needs its kind.
-struct TestGraphics : Module {
-  TestGraphics() : Module(ModuleType::GraphicsModule) {}
-  Module* Clone() const override { return new TestGraphics(*this); }
-  void Update(float) override {}
-  template <class Archive>
-  void serialize(Archive& ar) {
-    ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)));
-  }
-};
-CEREAL_REGISTER_TYPE(TestGraphics)
 
 namespace {
 
@@ -41,11 +28,13 @@ ObjectFixture::~ObjectFixture() {
 }
 
 void ObjectFixture::Define(const std::string& name, const std::map<std::string, std::string>& extra) {
+  defined_.insert(name);
   DataPaths().push_back({"ObjectFolder", name, dir_.path() + "/" + name + "/"});
   WriteModule(name, "Transform",
               Record("Transform", R"("name_": "Transform", "scale_": {"x": 1, "y": 1, "z": 1, "w": 1},
                                     "rotation_": 0, "onTop_": false)"));
-  WriteModule(name, "Graphics", Record("TestGraphics", ""));
+  WriteModule(name, "Graphics", Record("Graphics", R"("name_": "Graphics", "textureName_": ")" + name +
+                                                      R"(", "meshName_": "square1x1", "animations_": [], "numDirections_": 8)"));
   for (const auto& [kind, record] : extra) WriteModule(name, kind, record);
 }
 
@@ -75,3 +64,11 @@ std::string ObjectFixture::Circle(float radius, float xOffset, float yOffset) {
 }
 
 void Place(GameObject& object, float x, float y) { object.SetStartPosition({x, y, 0.0f, 0.0f}); }
+
+std::unique_ptr<GameObject> ObjectFixture::Build(const std::string& name, int type, float x, float y) {
+  if (!defined_.count(name)) Define(name);
+  auto object = std::make_unique<EObject>(name);
+  object->type_ = static_cast<ObjectType>(type);
+  Place(*object, x, y);
+  return object;
+}

@@ -1,12 +1,13 @@
 #pragma once
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include <glm/vec4.hpp>
 
+#include "core/GameObject.h"
 #include "support/TempDir.h"
-
-class GameObject;
 
 // A data tree of module files in a temp folder, with the registry rows that
 // find them. Objects built while it lives read their modules from here; the
@@ -30,11 +31,23 @@ class ObjectFixture {
                          float yOffset = 0);
   static std::string Circle(float radius, float xOffset = 0, float yOffset = 0);
 
+  // A scenery-style object (base modules only) given any kind, at (x, y);
+  // its files are written on first use of the name.
+  std::unique_ptr<GameObject> Build(const std::string& name, int type, float x = 0, float y = 0);
+
   const TempDir& dir() const { return dir_; }
 
  private:
   TempDir dir_;
+  std::set<std::string> defined_;
 };
 
 // Positions an object (Transform and Physics' old translation).
 void Place(GameObject& object, float x, float y);
+
+// Appends a module made in code and returns it.
+template <class T>
+T* Attach(GameObject& object, T* module) {
+  object.AddModule(module);
+  return module;
+}

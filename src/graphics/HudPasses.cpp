@@ -1,0 +1,153 @@
+// The world-fixed HUD passes: the minimap and the aim arrows.
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "core/Transform.h"
+#include "gameplay/SquareCollider.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/GraphicsClient.h"
+#include "graphics/PassHelpers.h"
+#include "graphics/RenderPasses.h"
+
+namespace {
+
+constexpr LayerType kArrowLayer = 7;
+constexpr LayerType kMinimapPictureLayer = 9;
+constexpr LayerType kMinimapMarkerLayer = 10;
+constexpr LayerType kMinimapBorderLayer = 11;
+constexpr LayerType kMinimapCompassLayer = 12;
+
+constexpr glm::vec2 kPictureHalfSize(358.04196f, 230.93706f);
+constexpr glm::vec2 kBorderHalfSize(441.3793f, 328.20511f);
+constexpr glm::vec2 kCompassOffset(318.65735f, -202.06993f);
+constexpr float kArrowDistance = 200.0f;
+constexpr float kArrowAlpha = 0.6f;
+
+constexpr int kTreeKind = 2;
+const char* const kMarkerTextures[] = {"ui_MinimapKodama", "ui_MinimapEnemy", "ui_MinimapTree",
+                                       "ui_MinimapBarrier"};
+
+const glm::vec4 kOpaque(1.0f);
+
+glm::mat4 Translate(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z)); }
+glm::mat4 Scale(glm::vec2 s) { return glm::scale(glm::mat4(1.0f), glm::vec3(s, 1.0f)); }
+glm::mat4 Rotate(float radians) { return glm::rotate(glm::mat4(1.0f), radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+void PushScreenSprite(const std::string& texture, const glm::mat4& m, glm::vec2 uvScale = glm::vec2(1.0f),
+                      glm::vec2 uvTransl = glm::vec2(0.0f)) {
+  PushDrawCall(kDrawScreenSprite, texture, m, uvScale, uvTransl, kOpaque, nullptr);
+}
+
+// The tutorial and the level; never the ending.
+bool HudVisible() { return IsGameplaySceneActive() && !SceneIsLive("Ending"); }
+
+GameObject* FirstPlayer() {
+  for (GameObject* object : GameObjectManager::GetInstance()->objects_) {
+    if (object && object->type_ == ObjectType::PlayerObject) return object;
+  }
+  return nullptr;
+}
+
+glm::vec2 BoxCentre(const GameObject& object) {
+  const auto* t = object.Get<Transform>();
+  const auto* box = object.Get<SquareCollider>();
+  glm::vec2 centre = t ? glm::vec2(t->position_) : glm::vec2(0.0f);
+  if (box) centre += glm::vec2(box->xOffset_, box->yOffset_);
+  return centre;
+}
+
+// An arrow sprite shortens as it turns toward the vertical.
+glm::vec2 ArrowScale(const std::string& texture, float angle) {
+  const glm::vec2 size = TextureSize(texture);
+  return glm::vec2(size.x * (1.0f - std::fabs(std::sin(angle)) / 2.0f), size.y);
+}
+
+// Places the minimap's pieces in view units around its centre.
+struct MinimapFrame {
+  glm::mat4 toNdc;
+  glm::vec2 centre;
+  glm::vec2 markerScale;  // scaled world units to view units
+  glm::vec2 camera;
+  glm::vec2 windowScale;
+
+  glm::vec2 Marker(glm::vec2 p) const { return centre + (p - camera) * markerScale; }
+  glm::mat4 At(glm::vec2 p, LayerType layer) const { return toNdc * Translate(p.x, p.y, LayerDepth(layer)); }
+};
+
+MinimapFrame MakeMinimapFrame() {
+  const Camera* camera = Camera::GetInstance();
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  const float viewWidth = camera->viewWidth_;
+  const glm::vec2 s = camera->windowScale_;
+  MinimapFrame frame;
+  frame.toNdc = ViewToNDC();
+  frame.centre = glm::vec2(1.147f * static_cast<float>(w), 1.042f * static_cast<float>(h));
+  frame.markerScale = glm::vec2(kPictureHalfSize.x / viewWidth * s.x,
+                                kPictureHalfSize.y / (viewWidth * camera->aspect_) * s.y);
+  frame.camera = glm::vec2(camera->position_);
+  frame.windowScale = s;
+  return frame;
+}
+
+}  // namespace
+
+void DrawMinimap() {
+  if (!HudVisible()) return;
+  const MinimapFrame frame = MakeMinimapFrame();
+  const Camera* camera = Camera::GetInstance();
+  PushScreenSprite(SceneIsLive("Game") ? "ui_Minimap" : "ui_MinimapTutorial",
+                   frame.At(frame.centre, kMinimapPictureLayer) * Scale(kPictureHalfSize),
+                   camera->minimapUVScale_, camera->minimapUVOffset_);
+  PushScreenSprite("ui_MinimapBorder", frame.At(frame.centre, kMinimapBorderLayer) * Scale(kBorderHalfSize));
+
+  const glm::vec2 markerSize = TextureSize("ui_MinimapPlayer");
+  const GameObject* player = FirstPlayer();
+  glm::vec2 playerPoint(0.0f);
+  if (player) {
+    const auto* t = player->Get<Transform>();
+    playerPoint = glm::vec2(t->position_) * frame.windowScale;
+    PushScreenSprite("ui_MinimapPlayer", frame.At(frame.Marker(playerPoint), kMinimapBorderLayer) * Scale(markerSize));
+  }
+
+  glm::vec2 tree(0.0f);
+  for (const MinimapObject& record : GameObjectManager::GetInstance()->GetMinimapObjects()) {
+    if (record.kind_ < 0 || record.kind_ > 3) continue;
+    const glm::vec2 p(record.position_);
+    if (record.kind_ == kTreeKind) tree = p;
+    PushScreenSprite(kMarkerTextures[record.kind_], frame.At(frame.Marker(p), kMinimapMarkerLayer) * Scale(markerSize));
+  }
+
+  if (!player) return;
+  const glm::vec2 compassSize = TextureSize("ui_MinimapCompass") * 0.8f;
+  const float angle = std::atan2(tree.y - playerPoint.y, tree.x - playerPoint.x);
+  const glm::vec2 compassAt = frame.centre + kCompassOffset * frame.windowScale;
+  PushScreenSprite("ui_MinimapCompass",
+                   frame.At(compassAt, kMinimapCompassLayer) * Rotate(angle) * Scale(compassSize));
+}
+
+void DrawAimArrows() {
+  if (!HudVisible()) return;
+  const float depth = LayerDepth(kArrowLayer);
+  if (const GameObject* player = FirstPlayer()) {
+    const glm::vec2 b = BoxCentre(*player);
+    const glm::vec2 mouse = MouseWorldPosition();
+    const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
+    const std::string texture = "ui_PlayerCursorArrow";
+    const glm::mat4 m = Translate(b.x, b.y, depth) * Rotate(angle) * Translate(kArrowDistance, 0.0f, 0.0f) *
+                        Scale(ArrowScale(texture, angle));
+    PushDrawCall(kDrawWorldSprite, texture, m, glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f, 1.0f, 1.0f, kArrowAlpha),
+                 nullptr);
+  }
+  const std::string texture = "ui_EnemyCursorArrow";
+  for (const EnemyIndicator& enemy : GameObjectManager::GetInstance()->GetEnemyIndicators()) {
+    const glm::mat4 m = Translate(enemy.position_.x, enemy.position_.y, depth) * Rotate(enemy.angle_) *
+                        Scale(ArrowScale(texture, enemy.angle_));
+    PushDrawCall(kDrawWorldSprite, texture, m, glm::vec2(1.0f), glm::vec2(0.0f),
+                 glm::vec4(1.0f, 1.0f, 1.0f, enemy.alpha_ * kArrowAlpha), nullptr);
+  }
+}

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/EngineException.h"
+#include "core/EngineGlobals.h"
+#include "core/GameObjectManager.h"
+#include "core/TimerModule.h"
+#include "gameplay/CircleCollider.h"
+#include "gameplay/EnemyBehavior.h"
+#include "gameplay/KodamaBehavior.h"
+#include "gameplay/Physics.h"
+#include "gameplay/PlayerBehavior.h"
+#include "gameplay/ProjectileBehavior.h"
+#include "gameplay/SquareCollider.h"
+#include "graphics/Camera.h"
+#include "graphics/GraphicsModule.h"
+#include "scenes/SceneManager.h"
+#include "support/ObjectFixture.h"
+
+namespace {
+
+// An object whose update counts itself and runs a test's action.
+class Probe : public GameObject {
+ public:
+  explicit Probe(const std::string& name) : GameObject(name) { type_ = ObjectType::NPCObject; }
+  void Update(float dt) override {
+    ++updates_;
+    UpdateModules(dt);
+    if (onUpdate_) onUpdate_(*this);
+  }
+  int updates_ = 0;
+  std::function<void(Probe&)> onUpdate_;
+};
+
+class NamedScene : public IScene {
+ public:
+  explicit NamedScene(const std::string& name) : IScene(name, 0, 0) {}
+  void Load() override {}
+  void Initialize() override {}
+  void Update(float) override {}
+  void Draw() override {}
+  void Shutdown() override {}
+  void Unload() override {}
+  void Teardown() override {}
+};
+
+class GameObjectManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Camera::GetInstance()->cullRect_ = {-100, -100, 100, 100};
+    Camera::GetInstance()->windowScale_ = {1, 1};
+  }
+  void TearDown() override {
+    SceneManager::GetInstance()->scenes_.clear();
+    SceneManager::GetInstance()->levelComplete_ = false;
+    manager_->overlayBuilder_ = nullptr;
+    isPaused = false;
+  }
+  template <class T = Probe>
+  T* Add(const std::string& name, float x = 0, float y = 0, int type = 3) {
+    data_.Define(name);
+    auto* object = new T(name);
+    object->type_ = static_cast<ObjectType>(type);
+    Place(*object, x, y);
+    manager_->AddObject(object);
+    return object;
+  }
+  static SquareCollider* Box(GameObject& object, bool canMove, float size) {
+    auto* box = Attach(object, new SquareCollider());
+    box->canMove_ = canMove;
+    box->width_ = box->height_ = size;
+    return box;
+  }
+  ObjectFixture data_;
+  GameObjectManager* manager_ = GameObjectManager::GetInstance();
+};
+
+TEST_F(GameObjectManagerTest, CullingGrowsTheRectangleBy400EdgesIncluded) {
+  struct Case {
+    float x, y;
+    bool on;
+  };
+  const Case cases[] = {{500, 0, true},   {500.01f, 0, false}, {-500, 0, true}, {-500.01f, 0, false},
+                        {0, 500, true},   {0, 500.01f, false}, {0, -500, true}, {0, -500.01f, false}};
+  std::vector<Probe*> probes;
+  for (const Case& c : cases) probes.push_back(Add("Rock1", c.x, c.y));
+  for (Probe* p : probes) EXPECT_FALSE(p->onScreen_);  // until the first culling
+  manager_->Update(0.016f);
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    EXPECT_EQ(probes[i]->onScreen_, cases[i].on) << cases[i].x << "," << cases[i].y;
+  }
+}
+
+TEST_F(GameObjectManagerTest, DeadObjectsGoAtTheNextUnpausedUpdate) {
+  Probe* doomed = Add("Rock1");
+  Probe* kept = Add("Rock2");
+  doomed->alive_ = false;
+  isPaused = true;
+  manager_->Update(0.016f);
+  EXPECT_EQ(manager_->objects_.size(), 2u);
+  EXPECT_EQ(kept->updates_, 0);
+  isPaused = false;
+  manager_->Update(0.016f);
+  ASSERT_EQ(manager_->objects_.size(), 1u);
+  EXPECT_EQ(manager_->objects_[0], kept);
+  EXPECT_EQ(kept->updates_, 1);
+}
+
+TEST_F(GameObjectManagerTest, ObjectsAddedDuringThePassWaitForTheNextFrame) {
+  // A spawner drops a mover onto a static box that comes after it in the list.
+  Probe* spawner = Add("Spawner");
+  Probe* wall = Add("Wall", 0, 0, 1);
+  Box(*wall, false, 100);
+  Probe* spawned = nullptr;
+  spawner->onUpdate_ = [&](Probe&) {
+    if (spawned) return;
+    data_.Define("Shot");
+    spawned = new Probe("Shot");
+    Place(*spawned, 10, 10);
+    spawned->Get<Physics>()->oldTranslation_ = {-300, -300, 0, 0};
+    Box(*spawned, true, 10);
+    manager_->AddObject(spawned);
+  };
+  manager_->Update(0.016f);
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(spawned->updates_, 0);
+  EXPECT_FALSE(spawned->onScreen_);
+  EXPECT_EQ(spawned->Position(), glm::vec4(10, 10, 0, 0));  // not pushed back
+  manager_->Update(0.016f);
+  EXPECT_EQ(spawned->updates_, 1);
+  EXPECT_TRUE(spawned->onScreen_);
+  EXPECT_NE(spawned->Position(), glm::vec4(10, 10, 0, 0));  // the wall's turn pushed it back
+}
+
+TEST_F(GameObjectManagerTest, EveryPairIsTestedInBothOrders) {
+  // The mover's own test records the face it met; only the wall's test pushes it
+  // back along that face. Both happen in one frame only if both orders run.
+  Probe* mover = Add("Mover", 0, 0);
+  SquareCollider* moverBox = Box(*mover, true, 200);
+  mover->Get<Physics>()->velocity_ = {10, 0, 0, 0};
+  Probe* wall = Add("Wall", 20, 30, 1);
+  Box(*wall, false, 200);
+  unscaledDt = 0.1f;
+  manager_->Update(0.1f);
+  unscaledDt = 0;
+  EXPECT_EQ(moverBox->side_, 2);
+  // Restored to (0, 0, 0, 1), then slid along the u-face by (5, -2.5) x 0.1.
+  EXPECT_EQ(mover->Position(), glm::vec4(0.5f, -0.25f, 0, 1));
+}
+
+TEST_F(GameObjectManagerTest, CirclesTouchingCollideUnlessEitherIsDisabled) {
+  for (bool disabled : {false, true}) {
+    Probe* shooter = Add("Player", 5000, 5000, 0);
+    Probe* shot = Add("PlayerProjectile", 0, 0);
+    auto* flight = Attach(*shot, new ProjectileBehavior());
+    flight->target_ = shooter->id_;
+    Attach(*shot, new CircleCollider())->radius_ = 2;
+    Probe* fly = Add("Fly", 3, 4);  // 5 apart: exactly touching
+    auto* enemy = Attach(*fly, new EnemyBehavior());
+    auto* circle = Attach(*fly, new CircleCollider());
+    circle->radius_ = 3;
+    circle->enabled_ = !disabled;
+    manager_->Update(0.016f);
+    EXPECT_EQ(enemy->nextState_, disabled ? -1 : EnemyBehavior::kHurt) << disabled;
+    EXPECT_EQ(flight->nextState_, disabled ? -1 : ProjectileBehavior::kHit) << disabled;
+    manager_->Clear();
+  }
+}
+
+TEST_F(GameObjectManagerTest, LevelCompleteWhenEveryLinkedSpiritIsRescuedDuringPlay) {
+  SceneManager* scenes = SceneManager::GetInstance();
+  manager_->Update(0.016f);  // no gameplay scene: no spirits is not yet a win
+  EXPECT_FALSE(scenes->levelComplete_);
+  scenes->AppendScene(std::make_unique<NamedScene>("Ending"));
+  EXPECT_TRUE(IsGameplaySceneActive());
+  manager_->Update(0.016f);
+  EXPECT_TRUE(scenes->levelComplete_);
+
+  scenes->levelComplete_ = false;
+  Probe* tree = Add("KodamaTree", 0, 0, 1);
+  std::vector<KodamaBehavior*> spirits;
+  for (const char* name : {"Kodama1", "Kodama2", "Kodama3"}) {
+    spirits.push_back(Attach(*Add(name), new KodamaBehavior()));
+  }
+  Attach(*Add("KodamaFake", 0, 0, 1), new KodamaBehavior());  // scenery: not a spirit
+  Add("Kodama4");                                            // no spirit behaviour
+  manager_->LinkKodamas();
+  ASSERT_EQ(manager_->kodamas_.size(), 3u);
+  for (KodamaBehavior* s : spirits) EXPECT_EQ(s->tree_, tree->id_);
+  spirits[0]->rescued_ = spirits[2]->rescued_ = true;
+  manager_->Update(0.016f);
+  EXPECT_EQ(manager_->rescuedCount_, 2);
+  EXPECT_FALSE(scenes->levelComplete_);
+  spirits[1]->rescued_ = true;
+  manager_->Update(0.016f);
+  EXPECT_TRUE(scenes->levelComplete_);
+  manager_->Update(0.016f);
+  EXPECT_EQ(manager_->rescuedCount_, 0);  // no count once the flag is set
+}
+
+TEST_F(GameObjectManagerTest, LookupsAndNullObjects) {
+  Probe* player = Add("Player", 1, 2, 0);
+  EXPECT_EQ(manager_->FindObject("Player"), player);
+  EXPECT_EQ(manager_->FindObject("player"), nullptr);
+  EXPECT_EQ(manager_->FindObjectById(player->id_), player);
+  EXPECT_EQ(manager_->FindObjectById(0), nullptr);
+  glm::vec4 where;
+  EXPECT_TRUE(FindPlayerPosition(where));
+  EXPECT_EQ(where, glm::vec4(1, 2, 0, 0));
+  try {
+    manager_->AddObject(nullptr);
+    ADD_FAILURE();
+  } catch (const EngineException& e) {
+    EXPECT_EQ(e.code_, 50);
+    EXPECT_EQ(e.message_, "Game object trying to add to game object manager is null.");
+  }
+  EXPECT_EQ(manager_->objects_.size(), 1u);
+}
+
+TEST_F(GameObjectManagerTest, TheTreeSetsThePlayersRespawnPoint) {
+  Add("KodamaTree", 0, 0, 1);  // before the player: nothing to set
+  Probe* player = Add("Player", 0, 0, 0);
+  EXPECT_EQ(player->GetModule(ModuleType::Behavior), nullptr);
+  Add("KodamaTree", 300, 2000, 1);
+  auto* behavior = player->GetBehavior<PlayerBehavior>();
+  ASSERT_NE(behavior, nullptr);
+  EXPECT_EQ(behavior->owner_, player);
+  EXPECT_EQ(behavior->respawnPoint_, glm::vec4(300, 1000, 0, 0));
+}
+
+TEST_F(GameObjectManagerTest, DebugCollidersByKindAndOffAgain) {
+  std::vector<std::string> built;
+  data_.Define("Overlay");
+  manager_->overlayBuilder_ = [&](const std::string& name, GameObject&) -> GameObject* {
+    built.push_back(name);
+    auto* overlay = new Probe("Overlay");
+    overlay->type_ = ObjectType::Debug;
+    return overlay;
+  };
+  const std::vector<GameObject*> kept = {Add("Player", 0, 0, 0), Add("Tree1", 0, 0, 1), Add("Rock1", 0, 0, 2),
+                                         Add("Tree2", 0, 0, 1), Add("Basmu", 0, 0, 3)};
+  manager_->SetDebugColliders(true);
+  const std::vector<std::string> expected = {"PlayerCollider",       "Circle",        "InteractableCollider",
+                                             "InteractableCollider", "EnemyCollider", "Circle"};
+  EXPECT_EQ(built, expected);
+  EXPECT_EQ(manager_->objects_.size(), 11u);
+  manager_->SetDebugColliders(false);
+  EXPECT_EQ(manager_->objects_, kept);
+}
+
+TEST_F(GameObjectManagerTest, MinimapEntries) {
+  Camera::GetInstance()->windowScale_ = {2, 1};
+  Add("Kodama1", 10, 10);
+  Add("Basmu", -20, 0);
+  Add("PlayerProjectile", 0, 0);
+  Add("KodamaTree", 5, 5, 1);
+  Add("KodamaTree", 6, 6, 1);  // only the first tree counts as the tree
+  Box(*Add("NorthBarrier", 0, 0, 1), false, 10)->yOffset_ = 7;
+  Box(*Add("FarBarrier", 0, 0, 1), false, 10)->xOffset_ = 300;  // scaled x 600: beyond 100 + 400
+  Add("Basmu", 10000, 0);
+  Add("Rock1", 0, 0, 2);
+  const auto entries = manager_->GetMinimapObjects();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].kind_, 0);
+  EXPECT_EQ(entries[0].position_, glm::vec4(20, 10, 0, 0));
+  EXPECT_EQ(entries[1].kind_, 1);
+  EXPECT_EQ(entries[1].position_.x, -40);
+  EXPECT_EQ(entries[2].kind_, 2);
+  EXPECT_EQ(entries[2].position_, glm::vec4(10, 5, 0, 0));
+  EXPECT_EQ(entries[3].kind_, 3);
+  EXPECT_EQ(entries[3].position_, glm::vec4(0, 7, 0, 0));
+}
+
+TEST_F(GameObjectManagerTest, EnemyIndicators) {
+  struct Case {
+    int state;
+    float timeLeft;
+    glm::vec4 velocity;
+    const char* facing;
+    bool listed;
+    float alpha, angle;
+  };
+  const Case cases[] = {
+      {EnemyBehavior::kAnticipation, 0.5f, {}, "E", true, 0, 0},
+      {EnemyBehavior::kAnticipation, 0.25f, {}, "E", true, 0.5f, 0},
+      {EnemyBehavior::kAnticipation, 0.0f, {}, "NW", true, 1, 2.3561249f},
+      {EnemyBehavior::kCharge, 0.3f, {1, 1, 0, 0}, "S", true, 1, 0.78539819f},
+      {EnemyBehavior::kShoot, 0.3f, {5, 0, 0, 0}, "E", true, 1, 0},  // straight right: the facing, not atan2
+      {EnemyBehavior::kShoot, 0.3f, {0, -5, 0, 0}, "S", true, 1, 4.7122498f},
+      {EnemyBehavior::kShoot, 0.3f, {}, "up", true, 1, 0},
+      {EnemyBehavior::kHurt, 0.3f, {}, "E", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Probe* fly = Add("Fly");
+    auto* enemy = Attach(*fly, new EnemyBehavior());
+    enemy->state_ = c.state;
+    enemy->stateTimer_ = fly->Get<TimerModule>()->AddTimer(c.timeLeft);
+    fly->Get<Physics>()->velocity_ = c.velocity;
+    fly->Get<GraphicsModule>()->previousFacing_ = c.facing;
+    Attach(*Add("Kodama1"), new EnemyBehavior())->state_ = c.state;  // names starting K, P or E are not enemies
+    const auto entries = manager_->GetEnemyIndicators();
+    ASSERT_EQ(entries.size(), c.listed ? 1u : 0u) << c.state;
+    if (c.listed) {
+      EXPECT_FLOAT_EQ(entries[0].alpha_, c.alpha) << c.state << " " << c.timeLeft;
+      EXPECT_FLOAT_EQ(entries[0].angle_, c.angle) << c.state;
+    }
+    manager_->Clear();
+  }
+}
+
+}  // namespace
