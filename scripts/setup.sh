@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libglew-dev libfreetype-dev libstb-dev libcereal-dev rapidjson-dev libglm-dev
-  libgtest-dev fonts-dejavu-core
+  libgtest-dev fonts-dejavu-core fonts-averia-serif-gwf
   xvfb xdotool x11-apps x11-utils imagemagick)
 
 missing=()

@@ -8,6 +8,8 @@
 #include "core/TimerModule.h"
 #include "core/Transform.h"
 #include "gameplay/Physics.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/GraphicsModule.h"
 
 namespace {
 
@@ -38,7 +40,12 @@ GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(nam
   }
 }
 
-GameObject::~GameObject() { ReleaseModules(); }
+GameObject::~GameObject() {
+  if (const GraphicsModule* graphics = Get<GraphicsModule>()) {
+    AnimationManager::GetInstance()->Stop(graphics->currentAnimation_, graphics->animationId_);
+  }
+  ReleaseModules();
+}
 
 void GameObject::ReleaseModules() {
   while (!modules_.empty()) {

@@ -14,6 +14,7 @@
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/SquareCollider.h"
 #include "graphics/Camera.h"
+#include "graphics/GraphicsModule.h"
 #include "scenes/SceneManager.h"
 
 GameObjectManager* GameObjectManager::instance_ = nullptr;
@@ -48,18 +49,13 @@ float FacingAngle(const std::string& facing) {
   return 0.0f;
 }
 
-// The facing an eight-direction sprite last showed; "" while the object has none.
-std::string PreviousFacing(const GameObject& object) {
-  (void)object;
-  return "";
-}
-
 // Along the velocity when it has both components, else along the facing.
 float IndicatorAngle(const GameObject& object) {
   const Physics* physics = object.Get<Physics>();
   const glm::vec4 v = physics ? physics->velocity_ : glm::vec4(0.0f);
   if (v.x != 0.0f && v.y != 0.0f) return std::atan2(v.y, v.x);
-  return FacingAngle(PreviousFacing(object));
+  const GraphicsModule* graphics = object.Get<GraphicsModule>();
+  return graphics ? FacingAngle(graphics->previousFacing_) : 0.0f;
 }
 
 }  // namespace
@@ -84,13 +80,14 @@ void GameObjectManager::Update(float dt) {
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* a = objects_[i];
     a->Update(dt);
-    if (a->alive_ && a->onScreen_) CollideWithOthers(*a);
+    if (a->alive_ && a->onScreen_) CollideWithOthers(*a, n);
   }
   CountRescued();
 }
 
 void GameObjectManager::DeleteDeadAndCull() {
   const glm::vec4 cull = Camera::GetInstance()->cullRect_;
+  collidables_.clear();
   std::size_t kept = 0;
   for (GameObject* object : objects_) {
     if (!object->alive_) {
@@ -101,27 +98,33 @@ void GameObjectManager::DeleteDeadAndCull() {
     const glm::vec4 p = object->Position();
     object->onScreen_ = NearView(p.x, p.y, cull);
     objects_[kept++] = object;
+    if (!object->onScreen_) continue;
+    auto* box = object->Get<SquareCollider>();
+    auto* circle = object->Get<CircleCollider>();
+    if (box || circle) collidables_.push_back({object, box, circle});
   }
   objects_.resize(kept);
 }
 
-void GameObjectManager::CollideWithOthers(GameObject& a) {
+// The culling's list stands for every object present then, in list order: only
+// on-screen objects with a collider can be tested, and modules are only ever
+// appended. Objects appended since come after them and are walked live.
+void GameObjectManager::CollideWithOthers(GameObject& a, std::size_t frameCount) {
   SquareCollider* boxA = a.Get<SquareCollider>();
   CircleCollider* circleA = a.Get<CircleCollider>();
   if (!boxA && !circleA) return;
-  // An index walk: responses may append objects (never on screen yet).
-  for (std::size_t j = 0; j < objects_.size(); ++j) {
-    GameObject* b = objects_[j];
-    if (b == &a || !b->onScreen_) continue;
-    if (boxA) {
-      SquareCollider* boxB = b->Get<SquareCollider>();
-      if (boxB && boxA->IsColliding(*boxB)) boxA->OnCollision(*boxB);
-    }
-    if (circleA) {
-      CircleCollider* circleB = b->Get<CircleCollider>();
-      if (circleB && circleA->Overlaps(*circleB)) circleA->OnCollision(*circleB);
-    }
+  for (const Collidable& b : collidables_) {
+    if (b.object != &a) CollidePair(boxA, circleA, b);
   }
+  for (std::size_t j = frameCount; j < objects_.size(); ++j) {
+    GameObject* b = objects_[j];
+    if (b->onScreen_) CollidePair(boxA, circleA, {b, b->Get<SquareCollider>(), b->Get<CircleCollider>()});
+  }
+}
+
+void GameObjectManager::CollidePair(SquareCollider* boxA, CircleCollider* circleA, const Collidable& b) {
+  if (boxA && b.box && boxA->IsColliding(*b.box)) boxA->OnCollision(*b.box);
+  if (circleA && b.circle && circleA->Overlaps(*b.circle)) circleA->OnCollision(*b.circle);
 }
 
 void GameObjectManager::CountRescued() {

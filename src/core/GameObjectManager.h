@@ -10,7 +10,9 @@
 #include "core/ISystem.h"
 #include "core/MinimapObject.h"
 
+class CircleCollider;
 class GameObject;
+class SquareCollider;
 
 // The "Game Object Manager" engine system: owns every game object in insertion
 // order and runs the frame's object pass: delete the dead, cull, update,
@@ -51,12 +53,21 @@ class GameObjectManager : public ISystem {
   OverlayBuilder overlayBuilder_;     // installed by the overlay objects' owner
 
  private:
+  // An on-screen object with a collider, as the culling found it.
+  struct Collidable {
+    GameObject* object;
+    SquareCollider* box;
+    CircleCollider* circle;
+  };
+
   GameObjectManager() : ISystem("Game Object Manager") {}
   ~GameObjectManager() override;
   void DeleteDeadAndCull();
-  void CollideWithOthers(GameObject& a);
+  void CollideWithOthers(GameObject& a, std::size_t frameCount);
+  static void CollidePair(SquareCollider* boxA, CircleCollider* circleA, const Collidable& b);
   void CountRescued();
   void SetPlayerRespawnPoint(const GameObject& tree);
+  std::vector<Collidable> collidables_;  // this frame's, in list order
   static GameObjectManager* instance_;
 };
 

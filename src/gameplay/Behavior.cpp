@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "gameplay/Physics.h"
+#include "graphics/GraphicsModule.h"
 
 void Behavior::Update(float dt) {
   if (stateLocked_) {
@@ -22,4 +23,6 @@ void Behavior::StopMovement() {
 
 GameObject* Behavior::Target() const { return GameObjectManager::GetInstance()->FindObjectById(target_); }
 
-void Behavior::RestartOwnerAnimation() {}
+void Behavior::RestartOwnerAnimation() {
+  if (GraphicsModule* graphics = owner_ ? owner_->Get<GraphicsModule>() : nullptr) graphics->startFrame_ = 0;
+}

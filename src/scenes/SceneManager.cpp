@@ -6,10 +6,12 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "scenes/SceneSplash.h"
 
 SceneManager* SceneManager::instance_ = nullptr;
 
-SceneManager::SceneManager() : ISystem("Scene Manager") {}
+SceneManager::SceneManager()
+    : ISystem("Scene Manager"), firstScene_([] { return std::make_unique<SceneSplash>(); }) {}
 
 SceneManager* SceneManager::GetInstance() {
   if (!instance_) instance_ = new SceneManager();

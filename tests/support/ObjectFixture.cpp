@@ -2,25 +2,11 @@
 
 #include <sstream>
 
-#include <cereal/archives/json.hpp>
-#include <cereal/types/polymorphic.hpp>
 
 #include "core/DataPaths.h"
 #include "core/GameObject.h"
 #include "core/EObject.h"
 #include "core/GameObjectManager.h"
-
-// A stand-in for the sprite module: the object model only needs its kind.
-struct TestGraphics : Module {
-  TestGraphics() : Module(ModuleType::GraphicsModule) {}
-  Module* Clone() const override { return new TestGraphics(*this); }
-  void Update(float) override {}
-  template <class Archive>
-  void serialize(Archive& ar) {
-    ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)));
-  }
-};
-CEREAL_REGISTER_TYPE(TestGraphics)
 
 namespace {
 
@@ -47,7 +33,8 @@ void ObjectFixture::Define(const std::string& name, const std::map<std::string, 
   WriteModule(name, "Transform",
               Record("Transform", R"("name_": "Transform", "scale_": {"x": 1, "y": 1, "z": 1, "w": 1},
                                     "rotation_": 0, "onTop_": false)"));
-  WriteModule(name, "Graphics", Record("TestGraphics", ""));
+  WriteModule(name, "Graphics", Record("Graphics", R"("name_": "Graphics", "textureName_": ")" + name +
+                                                      R"(", "meshName_": "square1x1", "animations_": [], "numDirections_": 8)"));
   for (const auto& [kind, record] : extra) WriteModule(name, kind, record);
 }
 

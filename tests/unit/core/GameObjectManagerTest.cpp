@@ -15,6 +15,7 @@
 #include "gameplay/ProjectileBehavior.h"
 #include "gameplay/SquareCollider.h"
 #include "graphics/Camera.h"
+#include "graphics/GraphicsModule.h"
 #include "scenes/SceneManager.h"
 #include "support/ObjectFixture.h"
 
@@ -277,16 +278,19 @@ TEST_F(GameObjectManagerTest, EnemyIndicators) {
     int state;
     float timeLeft;
     glm::vec4 velocity;
+    const char* facing;
     bool listed;
     float alpha, angle;
   };
   const Case cases[] = {
-      {EnemyBehavior::kAnticipation, 0.5f, {}, true, 0, 0},
-      {EnemyBehavior::kAnticipation, 0.25f, {}, true, 0.5f, 0},
-      {EnemyBehavior::kAnticipation, 0.0f, {}, true, 1, 0},
-      {EnemyBehavior::kCharge, 0.3f, {1, 1, 0, 0}, true, 1, 0.78539819f},
-      {EnemyBehavior::kShoot, 0.3f, {5, 0, 0, 0}, true, 1, 0},  // moving straight right: the facing, not atan2
-      {EnemyBehavior::kHurt, 0.3f, {}, false, 0, 0},
+      {EnemyBehavior::kAnticipation, 0.5f, {}, "E", true, 0, 0},
+      {EnemyBehavior::kAnticipation, 0.25f, {}, "E", true, 0.5f, 0},
+      {EnemyBehavior::kAnticipation, 0.0f, {}, "NW", true, 1, 2.3561249f},
+      {EnemyBehavior::kCharge, 0.3f, {1, 1, 0, 0}, "S", true, 1, 0.78539819f},
+      {EnemyBehavior::kShoot, 0.3f, {5, 0, 0, 0}, "E", true, 1, 0},  // straight right: the facing, not atan2
+      {EnemyBehavior::kShoot, 0.3f, {0, -5, 0, 0}, "S", true, 1, 4.7122498f},
+      {EnemyBehavior::kShoot, 0.3f, {}, "up", true, 1, 0},
+      {EnemyBehavior::kHurt, 0.3f, {}, "E", false, 0, 0},
   };
   for (const Case& c : cases) {
     Probe* fly = Add("Fly");
@@ -294,6 +298,7 @@ TEST_F(GameObjectManagerTest, EnemyIndicators) {
     enemy->state_ = c.state;
     enemy->stateTimer_ = fly->Get<TimerModule>()->AddTimer(c.timeLeft);
     fly->Get<Physics>()->velocity_ = c.velocity;
+    fly->Get<GraphicsModule>()->previousFacing_ = c.facing;
     Attach(*Add("Kodama1"), new EnemyBehavior())->state_ = c.state;  // names starting K, P or E are not enemies
     const auto entries = manager_->GetEnemyIndicators();
     ASSERT_EQ(entries.size(), c.listed ? 1u : 0u) << c.state;

@@ -7,6 +7,8 @@
 #include "core/EngineException.h"
 #include "core/IObject.h"
 #include "core/Transform.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/GraphicsModule.h"
 #include "gameplay/SquareCollider.h"
 #include "support/ObjectFixture.h"
 
@@ -60,6 +62,23 @@ TEST(GameObject, MissingRequiredModuleIsCode49AndFreesWhatWasBuilt) {
       EXPECT_EQ(e.message_, c.message);
     }
   }
+}
+
+TEST(GameObject, DeletingAnObjectStopsItsAnimation) {
+  ObjectFixture data;
+  data.Define("Rock1");
+  AnimationManager* animations = AnimationManager::GetInstance();
+  animations->definitions_["RockIdleN"] = {0.1f, 4, true};
+  auto* rock = new EObject("Rock1");
+  GraphicsModule* graphics = rock->Get<GraphicsModule>();
+  graphics->PlayAnimation("RockIdle");
+  ASSERT_EQ(graphics->currentAnimation_, "RockIdleN");
+  ASSERT_EQ(animations->instances_["RockIdleN"].count(graphics->animationId_), 1u);
+  const int id = graphics->animationId_;
+  delete rock;
+  EXPECT_EQ(animations->instances_["RockIdleN"].count(id), 0u);
+  animations->definitions_.erase("RockIdleN");
+  animations->instances_.erase("RockIdleN");
 }
 
 TEST(GameObject, IObjectAppendsItsBox) {

@@ -5,6 +5,7 @@
 #include "core/GameObjectManager.h"
 #include "gameplay/EBehavior.h"
 #include "gameplay/Physics.h"
+#include "graphics/GraphicsModule.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -50,6 +51,21 @@ TEST(Behavior, Driver) {
     EXPECT_EQ(behavior.state_, c.stateAfter) << c.what;
     EXPECT_EQ(behavior.nextState_, c.requestAfter) << c.what;
   }
+}
+
+TEST(Behavior, SwitchRewindsTheOwnersStartFrameOnly) {
+  ObjectFixture data;
+  auto rock = data.Build("Rock1", 2);
+  auto* behavior = Attach(*rock, new Recorder());
+  auto* graphics = rock->Get<GraphicsModule>();
+  graphics->startFrame_ = 5;
+  behavior->nextState_ = -1;
+  behavior->Update(0);  // no switch
+  EXPECT_EQ(graphics->startFrame_, 5);
+  behavior->nextState_ = 2;
+  behavior->Update(0);
+  EXPECT_EQ(graphics->startFrame_, 0);
+  EXPECT_EQ(graphics->currentAnimation_, "");
 }
 
 TEST(Behavior, TargetIsAnIdThatStopsResolvingWhenItsObjectGoes) {

@@ -1,0 +1,13 @@
+#include "gameplay/Steering.h"
+
+#include <glm/geometric.hpp>
+
+glm::vec2 DirectionOrZero(glm::vec2 v) {
+  const float length = glm::length(v);
+  return length > 0.0f ? v / length : glm::vec2(0.0f);
+}
+
+glm::vec4 VelocityTowards(glm::vec2 from, glm::vec2 to, float speed) {
+  const glm::vec2 v = DirectionOrZero(to - from) * speed;
+  return {v.x, v.y, 0.0f, 0.0f};
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+// The unit vector along v, or zero for a zero-length v (never NaN).
+glm::vec2 DirectionOrZero(glm::vec2 v);
+
+// A velocity of the given speed from one point towards another; zero when the
+// two points coincide. z and w are 0.
+glm::vec4 VelocityTowards(glm::vec2 from, glm::vec2 to, float speed);

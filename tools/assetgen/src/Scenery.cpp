@@ -1,0 +1,344 @@
+// The spirits' tree, forest trees, rocks, bushes, their burning (corrupted) and
+// healed forms, the spirits' platform and the encounter barriers.
+#include <cmath>
+#include <string>
+
+#include "Art.h"
+#include "Noise.h"
+#include "Palette.h"
+
+namespace {
+
+const float kPi = 3.14159265f;
+const char* kSceneryDir = "Assets/Environment/Scenery";
+
+// A lit clump of leaves: a ball whose surface is broken up by leaf-sized noise.
+void LeafClump(Canvas& c, float cx, float cy, float r, Color base, uint32_t seed) {
+  c.Fill(cx - r, cy - r, cx + r, cy + r,
+         [&](float x, float y) {
+           float edge = (Fbm(x / 7.0f, y / 7.0f, seed, 2) - 0.5f) * r * 0.35f;
+           return SdEllipse(x, y, cx, cy, r, r * 0.9f) + edge;
+         },
+         [&](float x, float y, float) {
+           float nx = (x - cx) / r, ny = (y - cy) / (r * 0.9f);
+           float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
+           float l = LightAt(nx, ny, nz);
+           float leaf = Fbm(x / 4.5f, y / 4.5f, seed + 9, 2);
+           float k = 0.45f + 0.7f * l + (leaf - 0.5f) * 0.35f;
+           return Scale(base, k);
+         },
+         1.2f);
+}
+
+// A tapering trunk from (bx, by) up to (tx, ty) with bark streaks.
+void Trunk(Canvas& c, float bx, float by, float tx, float ty, float wb, float wt, Color bark, uint32_t seed) {
+  std::vector<Vec2> poly = {{bx - wb, by}, {tx - wt, ty}, {tx + wt, ty}, {bx + wb, by}};
+  // Roots.
+  for (int s = -1; s <= 1; s += 2) {
+    FillPolygon(c, {{bx + s * wb * 0.4f, by - wb * 1.2f}, {bx + s * wb * 2.2f, by + 4}, {bx + s * wb * 0.6f, by + 2}},
+                Scale(bark, s < 0 ? 1.05f : 0.75f));
+  }
+  c.Fill(std::min(bx, tx) - wb, ty, std::max(bx, tx) + wb, by, [&](float x, float y) { return SdPolygon(x, y, poly); },
+         [&](float x, float y, float) {
+           float t = (y - ty) / std::max(1.0f, by - ty);
+           float cxl = tx + (bx - tx) * t, w = wt + (wb - wt) * t;
+           float u = (x - cxl) / w;  // -1..1 across the trunk
+           float l = LightAt(u, 0, std::sqrt(std::max(0.0f, 1 - u * u)));
+           float streak = Fbm(x / 2.5f, y / 14.0f, seed, 2);
+           return Scale(bark, 0.5f + 0.65f * l + (streak - 0.5f) * 0.4f);
+         });
+}
+
+struct TreeStyle {
+  Color leaf, leafDark, bark;
+  bool burning = false;
+};
+
+Canvas PaintTree(int w, int h, uint32_t seed, const TreeStyle& st, float canopyScale) {
+  Canvas c(w, h);
+  Rng rng(seed);
+  float baseX = w * 0.5f, baseY = h - 14.0f;
+  float topY = h * 0.42f;
+  Trunk(c, baseX, baseY, baseX + rng.Uniform(-6, 6), topY, w * 0.055f, w * 0.03f, st.bark, seed);
+  // Branches into the crown.
+  for (int i = 0; i < 3; ++i) {
+    float side = i == 1 ? 0 : (i == 0 ? -1.0f : 1.0f);
+    FillLimb(c, {baseX, topY + 30}, {baseX + side * w * 0.18f, topY - 10 - i * 8.0f}, w * 0.018f, st.bark);
+  }
+  // The crown: dark clumps behind, lit ones in front, brightest at the upper left.
+  float crx = w * 0.42f * canopyScale, cry = h * 0.3f * canopyScale, ccy = h * 0.33f;
+  int n = 18;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < n; ++i) {
+      float a = rng.Uniform(0, 2 * kPi), d = std::sqrt(rng.Uniform(0, 1));
+      float x = baseX + std::cos(a) * crx * d * 0.8f, y = ccy + std::sin(a) * cry * d * 0.8f;
+      float r = w * rng.Uniform(0.12f, 0.19f) * canopyScale;
+      Color col = pass == 0 ? st.leafDark : Mix(st.leaf, st.leafDark, Clamp01((x - baseX + y - ccy) / (w * 0.8f) + 0.3f));
+      if (pass == 1 && y > ccy + cry * 0.45f) continue;
+      LeafClump(c, x, y + (pass == 0 ? 8 : 0), pass == 0 ? r * 1.1f : r, col, seed + i * 7 + pass * 97);
+    }
+  c = Inked(c, 1.8f);
+  if (st.burning) {
+    // Embers smoulder in the crown and the bark glows along its cracks.
+    for (int i = 0; i < 26; ++i) {
+      float x = baseX + rng.Uniform(-crx, crx) * 0.8f, y = ccy + rng.Uniform(-cry, cry) * 0.8f;
+      if (c.At(std::clamp(static_cast<int>(x), 0, w - 1), std::clamp(static_cast<int>(y), 0, h - 1)).a < 0.5f) continue;
+      Glow(c, x, y, rng.Uniform(5, 11), WithAlpha(pal::kEmber, 0.8f));
+      FillEllipse(c, x, y, 1.6f, 1.6f, pal::kEmberHot);
+    }
+    for (int i = 0; i < 4; ++i) {
+      float y0 = topY + 20 + i * (baseY - topY - 30) / 4.0f;
+      FillCapsule(c, {baseX - 3 + i % 2 * 5.0f, y0}, {baseX + 2 - i % 2 * 4.0f, y0 + 16}, 1.4f, pal::kEmber);
+    }
+  }
+  return c;
+}
+
+// A rounded boulder with facets, optional moss on top and burning cracks.
+Canvas PaintRock(int w, int h, uint32_t seed, bool moss, bool burning) {
+  Canvas c(w, h);
+  Rng rng(seed);
+  float cx = w * 0.5f, cy = h * 0.6f, rx = w * 0.42f, ry = h * 0.36f;
+  Color stone = burning ? Rgb(0x5a524e) : pal::kStone;
+  c.Fill(0, 0, static_cast<float>(w), static_cast<float>(h),
+         [&](float x, float y) {
+           float bump = (Fbm(x / 18.0f, y / 18.0f, seed, 2) - 0.5f) * rx * 0.3f;
+           return SdEllipse(x, y, cx, cy, rx, ry) + bump;
+         },
+         [&](float x, float y, float) {
+           float nx = (x - cx) / rx, ny = (y - cy) / ry;
+           float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
+           // Facets: quantise the light a little.
+           float l = LightAt(nx, ny, nz);
+           l = std::floor(l * 4 + Fbm(x / 10.0f, y / 10.0f, seed + 3, 2)) / 4.0f;
+           Color col = Scale(stone, 0.5f + 0.6f * l);
+           if (moss) {
+             float m = Fbm(x / 8.0f, y / 8.0f, seed + 5, 3) + (-ny) * 0.6f;
+             if (m > 0.75f) col = Mix(col, Scale(pal::kMoss, 0.7f + 0.5f * l), Smooth(0.75f, 0.85f, m));
+           }
+           return col;
+         });
+  // A shadowed base line.
+  c = Inked(c, 1.6f);
+  if (burning) {
+    for (int i = 0; i < 3; ++i) {
+      float x0 = cx + rng.Uniform(-rx, rx) * 0.6f, y0 = cy + rng.Uniform(-ry, ry) * 0.5f;
+      Vec2 a{x0, y0}, b{x0 + rng.Uniform(-12, 12), y0 + rng.Uniform(6, 16)};
+      Glow(c, (a.x + b.x) / 2, (a.y + b.y) / 2, 14, WithAlpha(pal::kEmber, 0.5f));
+      FillCapsule(c, a, b, 1.6f, pal::kEmberHot);
+    }
+  }
+  return c;
+}
+
+Canvas PaintBush(int w, int h, uint32_t seed, bool berries) {
+  Canvas c(w, h);
+  Rng rng(seed);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 9; ++i) {
+      float x = w * rng.Uniform(0.25f, 0.75f), y = h * rng.Uniform(0.4f, 0.7f);
+      float r = w * rng.Uniform(0.16f, 0.24f);
+      LeafClump(c, x, y + (pass ? -4 : 4), r, pass ? pal::kLeaf : pal::kLeafDark, seed + i + pass * 31);
+    }
+  c = Inked(c, 1.5f);
+  if (berries)
+    for (int i = 0; i < 10; ++i) {
+      float x = w * rng.Uniform(0.25f, 0.75f), y = h * rng.Uniform(0.35f, 0.7f);
+      if (c.At(static_cast<int>(x), static_cast<int>(y)).a < 0.9f) continue;
+      FillBall(c, x, y, 3, 3, Rgb(0xc23b4a));
+    }
+  return c;
+}
+
+// The ancient tree the spirits live in, with five little round doors.
+Canvas PaintSpiritTree() {
+  const int w = 560, h = 640;
+  Canvas c(w, h);
+  TreeStyle st{Rgb(0x4f8f45), Rgb(0x2c5a30), Rgb(0x7a5a40), false};
+  float baseX = w * 0.5f, baseY = h - 20.0f;
+  // A massive trunk with many roots.
+  for (int i = -3; i <= 3; ++i) {
+    if (i == 0) continue;
+    FillLimb(c, {baseX + i * 12.0f, baseY - 60}, {baseX + i * 40.0f, baseY + 2}, 10, Scale(st.bark, i < 0 ? 1.05f : 0.8f));
+  }
+  Trunk(c, baseX, baseY, baseX + 6, h * 0.38f, 62, 38, st.bark, 311);
+  Rng rng(57);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 30; ++i) {
+      float a = rng.Uniform(0, 2 * kPi), d = std::sqrt(rng.Uniform(0, 1));
+      float x = baseX + std::cos(a) * 220 * d, y = 190 + std::sin(a) * 140 * d;
+      float r = rng.Uniform(58, 88);
+      if (pass == 1 && y > 260) continue;
+      Color col = pass == 0 ? st.leafDark : Mix(st.leaf, st.leafDark, Clamp01((x - baseX + y - 190) / 500.0f + 0.3f));
+      LeafClump(c, x, y + (pass == 0 ? 14 : 0), r, col, 900 + i * 13 + pass * 7);
+    }
+  c = Inked(c, 2.2f);
+  // Five round doors in the trunk and roots, each with a tiny lamp.
+  const float doors[5][2] = {{-30, 520}, {28, 470}, {-8, 410}, {40, 560}, {-44, 590}};
+  for (const auto& d : doors) {
+    float x = baseX + d[0], y = d[1];
+    FillEllipse(c, x, y, 11, 14, Rgb(0x2a1d14));
+    FillEllipse(c, x, y + 1, 8, 11, Rgb(0x4a3322));
+    FillBall(c, x + 12, y - 10, 3, 3, pal::kEmberHot);
+  }
+  // Hanging moss and glowing motes.
+  for (int i = 0; i < 14; ++i) {
+    float x = rng.Uniform(80, 480), y = rng.Uniform(230, 300);
+    FillCapsule(c, {x, y}, {x + rng.Uniform(-3, 3), y + rng.Uniform(20, 50)}, 2.2f, WithAlpha(pal::kMoss, 0.9f));
+  }
+  for (int i = 0; i < 20; ++i) Glow(c, rng.Uniform(60, 500), rng.Uniform(60, 420), rng.Uniform(5, 10), WithAlpha(pal::kSpiritGlow, 0.7f));
+  return c;
+}
+
+// A mossy ring of flat stones the spirits gather on (lies flat on the ground).
+Canvas PaintPlatform() {
+  const int w = 480, h = 270;
+  Canvas c(w, h);
+  float cx = w / 2.0f, cy = h / 2.0f;
+  FillEllipse(c, cx, cy, 228, 126, WithAlpha(Rgb(0x2a3a22), 0.35f), 10);
+  c.Fill(0, 0, w, h, [&](float x, float y) { return SdEllipse(x, y, cx, cy, 210, 114); },
+         [&](float x, float y, float) {
+           float n = Fbm(x / 16.0f, y / 9.0f, 404, 3);
+           Color col = Mix(pal::kStoneDark, pal::kStone, n);
+           float m = Fbm(x / 10.0f, y / 6.0f, 405, 2);
+           if (m > 0.62f) col = Mix(col, pal::kMoss, 0.6f);
+           return col;
+         });
+  // Paving joints.
+  for (int i = 0; i < 12; ++i) {
+    float a = i * kPi / 6;
+    FillCapsule(c, {cx + std::cos(a) * 60, cy + std::sin(a) * 33}, {cx + std::cos(a) * 205, cy + std::sin(a) * 111}, 1.5f,
+                WithAlpha(Rgb(0x3a3a36), 0.7f));
+  }
+  for (float r : {60.0f, 135.0f})
+    c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdEllipse(x, y, cx, cy, r, r * 0.55f)) - 1.4f; },
+           [&](float, float, float) { return WithAlpha(Rgb(0x3a3a36), 0.7f); });
+  // A faint spirit sigil in the middle.
+  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdEllipse(x, y, cx, cy, 40, 22)) - 2; },
+         [&](float, float, float) { return WithAlpha(pal::kMagic, 0.75f); });
+  return c;
+}
+
+// A wall of corrupted thorns with a purple glow; iso tilts it along a diagonal.
+Canvas PaintBarrier(int w, int h, int iso) {
+  Canvas c(w, h);
+  Rng rng(700 + iso);
+  auto along = [&](float t) {
+    float x = 20 + t * (w - 40);
+    float y = h - 40 - (iso == 0 ? 0 : (iso > 0 ? t : 1 - t) * (h * 0.45f));
+    return Vec2{x, y};
+  };
+  for (int i = 0; i <= 20; ++i) {
+    Vec2 p = along(i / 20.0f);
+    Glow(c, p.x, p.y - 40, 46, WithAlpha(Rgb(0x9a4ad0), 0.12f));
+  }
+  for (int i = 0; i < 46; ++i) {
+    float t = rng.Uniform(0, 1);
+    Vec2 p = along(t);
+    float hgt = rng.Uniform(50, 110), lean = rng.Uniform(-25, 25);
+    Color col = Mix(pal::kCorruptDark, pal::kCorrupt, rng.Uniform(0, 1));
+    FillLimb(c, p, {p.x + lean, p.y - hgt}, rng.Uniform(3.5f, 6), col);
+    // Thorns.
+    for (int k = 1; k < 4; ++k) {
+      float s = k / 4.0f;
+      Vec2 q{p.x + lean * s, p.y - hgt * s};
+      float side = (k % 2) ? 1.0f : -1.0f;
+      FillPolygon(c, {{q.x - 2, q.y - 3}, {q.x + side * 9, q.y - 6}, {q.x + 2, q.y + 3}}, pal::kBone);
+    }
+  }
+  c = Inked(c, 1.5f);
+  for (int i = 0; i < 9; ++i) {
+    Vec2 p = along(rng.Uniform(0.05f, 0.95f));
+    float y = p.y - rng.Uniform(20, 80);
+    Glow(c, p.x, y, 10, WithAlpha(pal::kCorruptGlow, 0.8f));
+    FillEllipse(c, p.x, y, 2, 2, Rgb(0xffd0e0));
+  }
+  return c;
+}
+
+Canvas PaintLog() {
+  Canvas c(220, 110);
+  FillLimb(c, {40, 70}, {180, 50}, 22, pal::kBark);
+  FillEllipse(c, 180, 50, 18, 21, Rgb(0xb08a5a));
+  for (float r : {6.0f, 12.0f})
+    c.Fill(160, 28, 200, 72, [&](float x, float y) { return std::fabs(SdEllipse(x, y, 180, 50, r * 0.85f, r)) - 0.8f; },
+           [](float, float, float) { return Rgb(0x7a5a3a); });
+  LeafClump(c, 90, 50, 14, pal::kMoss, 55);
+  return Inked(c, 1.5f);
+}
+
+Canvas PaintStump() {
+  Canvas c(140, 130);
+  Trunk(c, 70, 112, 70, 50, 34, 30, pal::kBark, 77);
+  FillEllipse(c, 70, 50, 30, 14, Rgb(0xb58e5e));
+  c.Fill(30, 30, 110, 70, [&](float x, float y) { return std::fabs(SdEllipse(x, y, 70, 50, 18, 8)) - 0.8f; },
+         [](float, float, float) { return Rgb(0x7a5a3a); });
+  return Inked(c, 1.5f);
+}
+
+Canvas PaintMushrooms() {
+  Canvas c(120, 100);
+  const float spots[3][3] = {{40, 80, 14}, {70, 86, 10}, {88, 76, 8}};
+  for (const auto& m : spots) {
+    FillLimb(c, {m[0], m[1]}, {m[0], m[1] - m[2] * 1.4f}, m[2] * 0.35f, pal::kBone);
+    FillBall(c, m[0], m[1] - m[2] * 1.5f, m[2], m[2] * 0.6f, Rgb(0xc0503c));
+    FillEllipse(c, m[0] - m[2] * 0.3f, m[1] - m[2] * 1.7f, m[2] * 0.18f, m[2] * 0.12f, Rgb(0xf6eee0));
+  }
+  return Inked(c, 1.3f);
+}
+
+Canvas PaintFlowers(uint32_t seed) {
+  Canvas c(120, 80);
+  Rng rng(seed);
+  const Color petals[3] = {Rgb(0xf2e6a0), Rgb(0xe58fc0), Rgb(0xa9c8f0)};
+  for (int i = 0; i < 9; ++i) {
+    float x = rng.Uniform(15, 105), y = rng.Uniform(30, 72);
+    FillCapsule(c, {x, y}, {x + rng.Uniform(-3, 3), y + 10}, 1.2f, pal::kLeafDark);
+    Color p = petals[i % 3];
+    for (int k = 0; k < 5; ++k) {
+      float a = k * 2 * kPi / 5;
+      FillEllipse(c, x + std::cos(a) * 3.5f, y + std::sin(a) * 3, 2.6f, 2.2f, p);
+    }
+    FillEllipse(c, x, y, 1.6f, 1.6f, pal::kGold);
+  }
+  return Inked(c, 1.0f);
+}
+
+}  // namespace
+
+void AddScenery(Catalog& cat) {
+  cat.Image("KodamaTree", kSceneryDir, 560, 640, PaintSpiritTree);
+  cat.Image("kodamaPlatform", kSceneryDir, 480, 270, PaintPlatform);
+  const TreeStyle green{pal::kLeaf, pal::kLeafDark, pal::kBark, false};
+  const TreeStyle autumn{Rgb(0x8a9a3a), Rgb(0x4f5a28), pal::kBark, false};
+  const TreeStyle pine{Rgb(0x2f6a48), Rgb(0x1c4230), pal::kBarkDark, false};
+  const TreeStyle burning{Rgb(0x6a3a3a), Rgb(0x3a2026), Rgb(0x3a2a24), true};
+  const TreeStyle healed{Rgb(0x5f9a48), Rgb(0x335f30), pal::kBark, false};
+  cat.Image("Tree1", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 11, green, 1.0f); });
+  cat.Image("Tree2", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 23, autumn, 0.95f); });
+  cat.Image("Tree3", kSceneryDir, 280, 420, [=] { return PaintTree(280, 420, 37, pine, 0.9f); });
+  cat.Image("Tree4", kSceneryDir, 360, 420, [=] { return PaintTree(360, 420, 41, green, 1.05f); });
+  for (int i = 1; i <= 2; ++i) {
+    uint32_t seed = 500 + i * 17;
+    cat.Image("emberTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, burning, 0.95f); });
+    cat.Image("normTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, healed, 0.95f); });
+    cat.Image("emberRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, true); });
+    cat.Image("normRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, false); });
+    cat.Image("embermossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, true); });
+    cat.Image("mossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, false); });
+  }
+  for (int i = 1; i <= 3; ++i) {
+    uint32_t seed = 60 + i * 13;
+    cat.Image("Rock" + std::to_string(i), kSceneryDir, 160 + i * 20, 130 + i * 10,
+              [=] { return PaintRock(160 + i * 20, 130 + i * 10, seed, i == 2, false); });
+    cat.Image("Bush" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintBush(180, 140, seed, i == 3); });
+  }
+  cat.Image("Log1", kSceneryDir, 220, 110, PaintLog);
+  cat.Image("Stump1", kSceneryDir, 140, 130, PaintStump);
+  cat.Image("Mushrooms1", kSceneryDir, 120, 100, PaintMushrooms);
+  cat.Image("Flowers1", kSceneryDir, 120, 80, [] { return PaintFlowers(5); });
+  cat.Image("Flowers2", kSceneryDir, 120, 80, [] { return PaintFlowers(6); });
+  cat.Image("Barrier", kSceneryDir, 320, 200, [] { return PaintBarrier(320, 200, 0); });
+  cat.Image("BarrierNE", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, 1); });
+  cat.Image("BarrierNW", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, -1); });
+}

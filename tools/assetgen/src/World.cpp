@@ -1,0 +1,241 @@
+#include "World.h"
+
+#include <cmath>
+
+#include "Noise.h"
+#include "Palette.h"
+
+namespace world {
+
+namespace {
+
+const float kHalfW = kMapW / 2.0f, kHalfH = kMapH / 2.0f;
+
+// Paths keep this far inside their regions, so what looks like dirt plays as dirt.
+const float kInset = 22.0f;
+
+float DirtDistance(const DirtRegion& r, float x, float y) {
+  if (!r.isometric) {
+    float cx = (r.llx + r.urx) / 2, cy = (r.lly + r.ury) / 2;
+    float hw = (r.urx - r.llx) / 2 - kInset, hh = (r.lly - r.ury) / 2 - kInset;
+    bool clearing = hw > 300 && hh > 250;
+    float round = clearing ? std::min(hw, hh) * 0.85f : std::min(hw, hh) * 0.4f;
+    return SdBox(x, y, cx, cy, hw, hh, round);
+  }
+  float u = x / 2 + y, v = y - x / 2;
+  float cu = (r.llx + r.urx) / 2, cv = (r.lly + r.ury) / 2;
+  float hu = (r.urx - r.llx) / 2, hv = (r.lly - r.ury) / 2;
+  // The long axis meanders a little inside the region.
+  bool alongU = hu > hv;
+  float along = alongU ? u : v;
+  float wander = std::sin(along / 530.0f) * 26 + std::sin(along / 210.0f + 1.3f) * 10;
+  float du, dv;
+  if (alongU) {
+    dv = std::fabs(v - cv - wander) - (hv - kInset - 38);
+    du = std::fabs(u - cu) - hu;
+  } else {
+    du = std::fabs(u - cu - wander) - (hu - kInset - 38);
+    dv = std::fabs(v - cv) - hv;
+  }
+  // u and v stretch distances across the path by about 1.1: close enough for an edge.
+  return std::max(du, dv) * 0.9f;
+}
+
+// Signed distance to the nearest dirt, with a ragged, grassy edge.
+float Dirt(float x, float y) {
+  float d = 1e9f;
+  for (const DirtRegion& r : DirtRegions()) d = std::min(d, DirtDistance(r, x, y));
+  if (d > 80) return d;
+  float rag = (Fbm(x / 34.0f, y / 34.0f, 71, 3) - 0.5f) * 40 + (Fbm(x / 9.0f, y / 9.0f, 72, 2) - 0.5f) * 14;
+  return d + rag + 16;
+}
+
+Color Grass(float x, float y) {
+  float big = Fbm(x / 1400.0f, y / 1400.0f, 1, 3);
+  float mid = Fbm(x / 300.0f, y / 300.0f, 2, 3);
+  // Brush strokes: noise stretched along one diagonal.
+  float p = (x * 0.83f + y * 0.55f) / 42.0f, q = (-x * 0.55f + y * 0.83f) / 12.0f;
+  float brush = Fbm(p, q, 3, 2);
+  float tuft = ValueNoise(x / 13.0f, y / 13.0f, 4);
+  Color g = Mix(pal::kGrassDark, pal::kGrass, Smooth(0.3f, 0.7f, big));
+  g = Mix(g, pal::kGrassLight, Smooth(0.58f, 0.78f, mid) * 0.55f);
+  // Warmer, drier patches.
+  float dry = Fbm(x / 700.0f + 40, y / 700.0f, 5, 2);
+  g = Mix(g, Rgb(0x8a9a4a), Smooth(0.62f, 0.8f, dry) * 0.5f);
+  float k = 0.94f + (brush - 0.5f) * 0.26f + (tuft - 0.5f) * 0.12f;
+  g = Scale(g, k);
+  // The glade around the spirits' tree is sunnier.
+  float r = std::sqrt(x * x + y * y * 2.0f);
+  g = Mix(g, Rgb(0x8fbc5a), (1 - Smooth(500, 1300, r)) * 0.35f);
+  // The forest thickens towards the map's edge.
+  float edge = std::max(std::fabs(x) / kHalfW, std::fabs(y) / kHalfH);
+  g = Mix(g, Rgb(0x2c4a2c), Smooth(0.62f, 1.0f, edge) * 0.6f);
+  return g;
+}
+
+Color DirtColor(float x, float y) {
+  float patch = Fbm(x / 120.0f, y / 120.0f, 11, 3);
+  float grain = ValueNoise(x / 7.0f, y / 7.0f, 12);
+  Color d = Mix(pal::kDirtDark, pal::kDirt, Smooth(0.25f, 0.7f, patch));
+  d = Mix(d, pal::kDirtLight, Smooth(0.65f, 0.85f, Fbm(x / 60.0f, y / 60.0f, 13, 2)) * 0.5f);
+  return Scale(d, 0.93f + (grain - 0.5f) * 0.14f);
+}
+
+// Small things scattered on a hashed grid: pebbles on dirt, flowers on grass.
+bool Scatter(float x, float y, float cell, uint32_t seed, float chance, Color& out, bool flowers) {
+  int cx = static_cast<int>(std::floor(x / cell)), cy = static_cast<int>(std::floor(y / cell));
+  uint32_t h = Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy), seed);
+  if ((h & 1023) / 1023.0f > chance) return false;
+  float px = (cx + 0.2f + 0.6f * Hash01(h, 1)) * cell, py = (cy + 0.2f + 0.6f * Hash01(h, 2)) * cell;
+  float r = flowers ? 4.5f + 2.0f * Hash01(h, 3) : 4.0f + 4.0f * Hash01(h, 3);
+  float dx = x - px, dy = (y - py) * (flowers ? 1.0f : 1.4f);
+  float d2 = (dx * dx + dy * dy) / (r * r);
+  if (d2 > 1) return false;
+  if (flowers) {
+    const Color petals[4] = {Rgb(0xf4efe0), Rgb(0xf2d65a), Rgb(0xe58fc0), Rgb(0xa9c0f0)};
+    out = d2 < 0.18f ? pal::kGold : petals[h % 4];
+  } else {
+    // Lit from the upper left: y is up here, so the lit side has dx < 0, dy > 0.
+    float l = Clamp01(0.6f + (-dx + dy) / (r * 2.2f));
+    out = Scale(Mix(pal::kStoneDark, pal::kStone, Hash01(h, 4)), 0.7f + 0.5f * l);
+  }
+  return true;
+}
+
+float Clearing(float x, float y) {
+  float c = 0;
+  for (const DirtRegion& r : DirtRegions()) {
+    float d = DirtDistance(r, x, y);
+    c = std::max(c, 1 - Smooth(0, 360, d));
+  }
+  float g = std::sqrt(x * x + y * y * 2.0f);
+  return std::max(c, 1 - Smooth(700, 1500, g));
+}
+
+// Canopy blobs of trees above the picture, on a jittered grid worked out once.
+struct Canopy {
+  bool present;
+  float cx, cy, r;
+  uint32_t h;
+};
+
+const float kCanopyCell = 620;
+const int kCanopyCols = 24, kCanopyRows = 16;  // cells -12..11, -8..7 cover the map
+
+struct CanopyGrid {
+  std::vector<Canopy> cells;
+  CanopyGrid(uint32_t seed, float density) : cells(kCanopyCols * kCanopyRows) {
+    for (int j = 0; j < kCanopyRows; ++j)
+      for (int i = 0; i < kCanopyCols; ++i) {
+        int gx = i - kCanopyCols / 2, gy = j - kCanopyRows / 2;
+        uint32_t h = Hash(static_cast<uint32_t>(gx), static_cast<uint32_t>(gy), seed);
+        Canopy& c = cells[j * kCanopyCols + i];
+        c.cx = (gx + Hash01(h, 1)) * kCanopyCell;
+        c.cy = (gy + Hash01(h, 2)) * kCanopyCell;
+        float local = density * (0.35f + 0.9f * (1 - Clearing(c.cx, c.cy)));
+        c.present = Hash01(h, 3) <= local;
+        c.r = 240 + 220 * Hash01(h, 4);
+        c.h = h;
+      }
+  }
+};
+
+float Canopies(float x, float y, const CanopyGrid& grid, uint32_t seed) {
+  int gx = static_cast<int>(std::floor(x / kCanopyCell)), gy = static_cast<int>(std::floor(y / kCanopyCell));
+  float best = 0;
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i) {
+      int ci = gx + i + kCanopyCols / 2, cj = gy + j + kCanopyRows / 2;
+      if (ci < 0 || cj < 0 || ci >= kCanopyCols || cj >= kCanopyRows) continue;
+      const Canopy& c = grid.cells[cj * kCanopyCols + ci];
+      if (!c.present) continue;
+      float dx = x - c.cx, dy = y - c.cy;
+      float far = (dx * dx + dy * dy) / (c.r * c.r * 1.45f);
+      if (far > 1) continue;
+      float a = std::atan2(dy, dx);
+      float lobes = 1 + 0.12f * std::sin(a * 6 + c.h % 17) + 0.08f * std::sin(a * 11 + c.h % 5);
+      float d = std::sqrt(dx * dx + dy * dy) / (c.r * lobes);
+      best = std::max(best, 1 - Smooth(0.72f, 1.0f, d));
+    }
+  if (best <= 0) return 0;
+  // Light through the leaves.
+  float holes = Fbm(x / 70.0f, y / 70.0f, seed + 5, 3);
+  return best * (0.55f + 0.45f * Smooth(0.35f, 0.6f, holes));
+}
+
+}  // namespace
+
+const std::vector<DirtRegion>& DirtRegions() {
+  static const std::vector<DirtRegion> regions = {
+      // The four corner arenas and the southern one (plain boxes).
+      {false, -4100, 2130, -2700, 1270},
+      {false, 2700, 2130, 4100, 1270},
+      {false, -4100, -1270, -2700, -2130},
+      {false, 2700, -1270, 4100, -2130},
+      {false, -760, -1590, 760, -2310},
+      // The yard under the spirits' tree.
+      {false, -520, 320, 520, -320},
+      // The two long diagonal paths through the middle (isometric).
+      {true, -3300, 125, 3300, -125},
+      {true, -125, 3300, 125, -3300},
+      // Straight paths: to the southern arena, and the northern and southern links.
+      {false, -115, -300, 115, -1600},
+      {false, -2750, 1790, 2750, 1610},
+      {false, -2750, -1610, -700, -1790},
+      {false, 700, -1610, 2750, -1790},
+  };
+  return regions;
+}
+
+const std::vector<Landmark>& Landmarks() {
+  static const std::vector<Landmark> marks = {
+      {"spirit tree glade", 0, 0},       {"north-west arena", -3400, 1700}, {"north-east arena", 3400, 1700},
+      {"south-west arena", -3400, -1700}, {"south-east arena", 3400, -1700}, {"southern arena", 0, -1950},
+  };
+  return marks;
+}
+
+Color Floor(float x, float y) {
+  Color g = Grass(x, y);
+  float d = Dirt(x, y);
+  Color out = g;
+  if (d < 14) {
+    Color dirt = DirtColor(x, y);
+    Color peb;
+    if (Scatter(x, y, 34, 21, 0.22f, peb, false)) dirt = peb;
+    // A darker lip where the grass meets the dirt.
+    float lip = Smooth(-26, -4, d) * (1 - Smooth(-4, 8, d));
+    dirt = Scale(dirt, 1 - lip * 0.18f);
+    out = Mix(g, dirt, Smooth(12, -6, d));
+  } else {
+    float bloom = Fbm(x / 500.0f, y / 500.0f, 31, 2);
+    float r = std::sqrt(x * x + y * y * 2.0f);
+    float chance = Smooth(0.6f, 0.8f, bloom) * 0.35f + (1 - Smooth(600, 1200, r)) * 0.3f;
+    Color fl;
+    if (chance > 0.01f && Scatter(x, y, 40, 33, chance, fl, true)) out = fl;
+  }
+  return out;
+}
+
+float Shade(int map, float x, float y) {
+  float hw = kChunkW * kShadowGrid / 2.0f, hh = kChunkH * kShadowGrid / 2.0f;
+  float inner = std::max(std::fabs(x) / hw, std::fabs(y) / hh);
+  if (map == 2) {
+    // The tutorial: a darker wood around the glade, fading out at the picture's edge.
+    float forest = Smooth(0.2f, 0.75f, inner) * (1 - Smooth(0.82f, 1.0f, inner));
+    static const CanopyGrid grid(9090, 0.75f);
+    float c = Canopies(x, y, grid, 9090) * (1 - Smooth(0.85f, 1.0f, inner));
+    float a = 1 - (1 - forest * 0.45f) * (1 - c * 0.5f);
+    return a * (1 - Clearing(x, y) * 0.4f);
+  }
+  // Thicker towards the edge, then fading into the floor's own dark rim.
+  float forest = Smooth(0.5f, 0.95f, inner) * 0.5f;
+  static const CanopyGrid grid(4040, 0.6f);
+  float c = Canopies(x, y, grid, 4040);
+  float a = 1 - (1 - forest) * (1 - c * 0.48f);
+  return a * (1 - Smooth(0.88f, 1.0f, inner));
+}
+
+Color ShadeColor() { return Rgb(0x0a1a16); }
+
+}  // namespace world
