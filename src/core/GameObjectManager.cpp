@@ -179,6 +179,7 @@ void GameObjectManager::Clear() {
   for (GameObject* object : objects_) delete object;
   objects_.clear();
   kodamas_.clear();
+  collidables_.clear();
   rescuedCount_ = 0;
 }
 
@@ -195,6 +196,7 @@ void GameObjectManager::LinkKodamas() {
 
 void GameObjectManager::SetDebugColliders(bool on) {
   if (!on) {
+    std::erase_if(collidables_, [](const Collidable& c) { return c.object->type_ == ObjectType::Debug; });
     std::erase_if(objects_, [](GameObject* object) {
       if (object->type_ != ObjectType::Debug) return false;
       delete object;

@@ -304,41 +304,53 @@ Canvas PaintFlowers(uint32_t seed) {
   return Inked(c, 1.0f);
 }
 
+// Paints big and shrinks, for pictures laid out at a fixed size.
+Canvas Shrunk(const Canvas& src, int w, int h) {
+  Canvas out(w, h);
+  out.DrawScaled(src, 0, 0, static_cast<float>(w), static_cast<float>(h));
+  return out;
+}
+
 }  // namespace
 
 void AddScenery(Catalog& cat) {
-  cat.Image("KodamaTree", kSceneryDir, 560, 640, PaintSpiritTree);
-  cat.Image("kodamaPlatform", kSceneryDir, 480, 270, PaintPlatform);
+  cat.Image("KodamaTree", kSceneryDir, 448, 512, [] { return Shrunk(PaintSpiritTree(), 448, 512); });
+  cat.Image("kodamaPlatform", kSceneryDir, 400, 225, [] { return Shrunk(PaintPlatform(), 400, 225); });
   const TreeStyle green{pal::kLeaf, pal::kLeafDark, pal::kBark, false};
   const TreeStyle autumn{Rgb(0x8a9a3a), Rgb(0x4f5a28), pal::kBark, false};
   const TreeStyle pine{Rgb(0x2f6a48), Rgb(0x1c4230), pal::kBarkDark, false};
   const TreeStyle burning{Rgb(0x6a3a3a), Rgb(0x3a2026), Rgb(0x3a2a24), true};
   const TreeStyle healed{Rgb(0x5f9a48), Rgb(0x335f30), pal::kBark, false};
-  cat.Image("Tree1", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 11, green, 1.0f); });
-  cat.Image("Tree2", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 23, autumn, 0.95f); });
-  cat.Image("Tree3", kSceneryDir, 280, 420, [=] { return PaintTree(280, 420, 37, pine, 0.9f); });
-  cat.Image("Tree4", kSceneryDir, 360, 420, [=] { return PaintTree(360, 420, 41, green, 1.05f); });
+  // Trees are painted large and shrunk, so their leaves stay fine.
+  auto tree = [](int w, int h, uint32_t seed, TreeStyle st, float crown) {
+    return [=] { return Shrunk(PaintTree(w * 4 / 3, h * 4 / 3, seed, st, crown), w, h); };
+  };
+  cat.Image("Tree1", kSceneryDir, 240, 300, tree(240, 300, 11, green, 1.0f));
+  cat.Image("Tree2", kSceneryDir, 240, 300, tree(240, 300, 23, autumn, 0.95f));
+  cat.Image("Tree3", kSceneryDir, 210, 315, tree(210, 315, 37, pine, 0.9f));
+  cat.Image("Tree4", kSceneryDir, 270, 315, tree(270, 315, 41, green, 1.05f));
   for (int i = 1; i <= 2; ++i) {
     uint32_t seed = 500 + i * 17;
-    cat.Image("emberTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, burning, 0.95f); });
-    cat.Image("normTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, healed, 0.95f); });
-    cat.Image("emberRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, true); });
-    cat.Image("normRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, false); });
-    cat.Image("embermossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, true); });
-    cat.Image("mossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, false); });
+    std::string n = std::to_string(i);
+    cat.Image("emberTree" + n, kSceneryDir, 240, 300, tree(240, 300, seed, burning, 0.95f));
+    cat.Image("normTree" + n, kSceneryDir, 240, 300, tree(240, 300, seed, healed, 0.95f));
+    cat.Image("emberRock" + n, kSceneryDir, 130, 100, [=] { return PaintRock(130, 100, seed, false, true); });
+    cat.Image("normRock" + n, kSceneryDir, 130, 100, [=] { return PaintRock(130, 100, seed, false, false); });
+    cat.Image("embermossRock" + n, kSceneryDir, 150, 112, [=] { return PaintRock(150, 112, seed + 3, true, true); });
+    cat.Image("mossRock" + n, kSceneryDir, 150, 112, [=] { return PaintRock(150, 112, seed + 3, true, false); });
   }
   for (int i = 1; i <= 3; ++i) {
     uint32_t seed = 60 + i * 13;
-    cat.Image("Rock" + std::to_string(i), kSceneryDir, 160 + i * 20, 130 + i * 10,
-              [=] { return PaintRock(160 + i * 20, 130 + i * 10, seed, i == 2, false); });
-    cat.Image("Bush" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintBush(180, 140, seed, i == 3); });
+    int w = 100 + i * 15, h = 82 + i * 8;
+    cat.Image("Rock" + std::to_string(i), kSceneryDir, w, h, [=] { return PaintRock(w, h, seed, i == 2, false); });
+    cat.Image("Bush" + std::to_string(i), kSceneryDir, 130, 100, [=] { return PaintBush(130, 100, seed, i == 3); });
   }
-  cat.Image("Log1", kSceneryDir, 220, 110, PaintLog);
-  cat.Image("Stump1", kSceneryDir, 140, 130, PaintStump);
-  cat.Image("Mushrooms1", kSceneryDir, 120, 100, PaintMushrooms);
-  cat.Image("Flowers1", kSceneryDir, 120, 80, [] { return PaintFlowers(5); });
-  cat.Image("Flowers2", kSceneryDir, 120, 80, [] { return PaintFlowers(6); });
-  cat.Image("Barrier", kSceneryDir, 320, 200, [] { return PaintBarrier(320, 200, 0); });
-  cat.Image("BarrierNE", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, 1); });
-  cat.Image("BarrierNW", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, -1); });
+  cat.Image("Log1", kSceneryDir, 160, 80, [] { return Shrunk(PaintLog(), 160, 80); });
+  cat.Image("Stump1", kSceneryDir, 100, 94, [] { return Shrunk(PaintStump(), 100, 94); });
+  cat.Image("Mushrooms1", kSceneryDir, 90, 75, [] { return Shrunk(PaintMushrooms(), 90, 75); });
+  cat.Image("Flowers1", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(5), 90, 60); });
+  cat.Image("Flowers2", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(6), 90, 60); });
+  cat.Image("Barrier", kSceneryDir, 260, 160, [] { return PaintBarrier(260, 160, 0); });
+  cat.Image("BarrierNE", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, 1); });
+  cat.Image("BarrierNW", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, -1); });
 }
