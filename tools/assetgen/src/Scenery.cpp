@@ -219,39 +219,59 @@ Canvas PaintPlatform() {
   return c;
 }
 
-// A wall of corrupted thorns with a purple glow; iso tilts it along a diagonal.
+// A wall of corrupted thorn vines under a purple veil; iso tilts it along a diagonal.
 Canvas PaintBarrier(int w, int h, int iso) {
   Canvas c(w, h);
   Rng rng(700 + iso);
-  auto along = [&](float t) {
-    float x = 20 + t * (w - 40);
-    float y = h - 40 - (iso == 0 ? 0 : (iso > 0 ? t : 1 - t) * (h * 0.45f));
+  const float rise = iso == 0 ? 0.0f : h * 0.3f;
+  auto base = [&](float t) {
+    float x = 18 + t * (w - 36);
+    float y = h - 22 - (iso > 0 ? t : (iso < 0 ? 1 - t : 0)) * rise;
     return Vec2{x, y};
   };
-  for (int i = 0; i <= 20; ++i) {
-    Vec2 p = along(i / 20.0f);
-    Glow(c, p.x, p.y - 40, 46, WithAlpha(Rgb(0x9a4ad0), 0.12f));
+  // The veil: a glow rising from the wall, broken into wisps.
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      float t = Clamp01((px - 18.0f) / (w - 36.0f));
+      Vec2 b = base(t);
+      float up = b.y - py;
+      if (up < -6 || up > 120) continue;
+      float wisp = Fbm(px / 14.0f, py / 30.0f, 712, 3);
+      float a = (1 - Smooth(0, 120, up)) * Smooth(-6, 8, up) * (0.25f + 0.45f * wisp);
+      a *= Smooth(0, 0.08f, t) * Smooth(0, 0.08f, 1 - t);
+      c.Blend(px, py, Rgb(0xa050e0), a);
+    }
+  // Stakes of dead wood at the ends and the middle.
+  for (float t : {0.04f, 0.5f, 0.96f}) {
+    Vec2 b = base(t);
+    FillLimb(c, {b.x, b.y + 4}, {b.x + rng.Uniform(-4, 4), b.y - 78}, 6, pal::kBarkDark);
   }
-  for (int i = 0; i < 46; ++i) {
-    float t = rng.Uniform(0, 1);
-    Vec2 p = along(t);
-    float hgt = rng.Uniform(50, 110), lean = rng.Uniform(-25, 25);
-    Color col = Mix(pal::kCorruptDark, pal::kCorrupt, rng.Uniform(0, 1));
-    FillLimb(c, p, {p.x + lean, p.y - hgt}, rng.Uniform(3.5f, 6), col);
-    // Thorns.
-    for (int k = 1; k < 4; ++k) {
-      float s = k / 4.0f;
-      Vec2 q{p.x + lean * s, p.y - hgt * s};
-      float side = (k % 2) ? 1.0f : -1.0f;
-      FillPolygon(c, {{q.x - 2, q.y - 3}, {q.x + side * 9, q.y - 6}, {q.x + 2, q.y + 3}}, pal::kBone);
+  // Three vines weaving along the wall, with thorns.
+  for (int v = 0; v < 3; ++v) {
+    float lift = 18 + v * 22.0f, amp = 9 + v * 3.0f, freq = 9 + v * 3.0f, ph = v * 2.1f;
+    Color col = Mix(pal::kCorruptDark, pal::kCorrupt, 0.3f + v * 0.3f);
+    Vec2 prev{};
+    for (int i = 0; i <= 48; ++i) {
+      float t = i / 48.0f;
+      Vec2 b = base(t);
+      Vec2 p{b.x, b.y - lift - std::sin(t * freq + ph) * amp};
+      if (i > 0) {
+        FillLimb(c, prev, p, 4.2f - v * 0.6f, col);
+        if (i % 4 == v % 4) {
+          float side = (i / 4) % 2 ? 1.0f : -1.0f;
+          FillPolygon(c, {{p.x - 2.5f, p.y}, {p.x + 1, p.y + side * 11}, {p.x + 2.5f, p.y}}, pal::kBone);
+        }
+      }
+      prev = p;
     }
   }
-  c = Inked(c, 1.5f);
-  for (int i = 0; i < 9; ++i) {
-    Vec2 p = along(rng.Uniform(0.05f, 0.95f));
-    float y = p.y - rng.Uniform(20, 80);
-    Glow(c, p.x, y, 10, WithAlpha(pal::kCorruptGlow, 0.8f));
-    FillEllipse(c, p.x, y, 2, 2, Rgb(0xffd0e0));
+  c = Inked(c, 1.4f);
+  // Glowing eyes of the corruption among the vines.
+  for (int i = 0; i < 6; ++i) {
+    Vec2 b = base(rng.Uniform(0.1f, 0.9f));
+    float y = b.y - rng.Uniform(24, 70);
+    Glow(c, b.x, y, 11, WithAlpha(pal::kCorruptGlow, 0.75f));
+    FillEllipse(c, b.x, y, 2.2f, 1.6f, Rgb(0xffd0e0));
   }
   return c;
 }
