@@ -88,11 +88,12 @@ void GameObjectManager::Update(float dt) {
 void GameObjectManager::DeleteDeadAndCull() {
   const glm::vec4 cull = Camera::GetInstance()->cullRect_;
   collidables_.clear();
+  std::vector<GameObject*> dead;
   std::size_t kept = 0;
   for (GameObject* object : objects_) {
     if (!object->alive_) {
       std::erase(kodamas_, object);
-      delete object;
+      dead.push_back(object);
       continue;
     }
     const glm::vec4 p = object->Position();
@@ -104,6 +105,8 @@ void GameObjectManager::DeleteDeadAndCull() {
     if (box || circle) collidables_.push_back({object, box, circle});
   }
   objects_.resize(kept);
+  // Deleted once off the list, so no destructor finds a dead neighbour by id.
+  for (GameObject* object : dead) delete object;
 }
 
 // The culling's list stands for every object present then, in list order: only
@@ -176,10 +179,14 @@ GameObject* GameObjectManager::FindObjectById(std::int32_t id) const {
 }
 
 void GameObjectManager::Clear() {
-  for (GameObject* object : objects_) delete object;
-  objects_.clear();
+  // Empty the lists first: a destructor that looks an id up finds nothing
+  // rather than an object already deleted.
+  std::vector<GameObject*> doomed;
+  doomed.swap(objects_);
   kodamas_.clear();
+  collidables_.clear();
   rescuedCount_ = 0;
+  for (GameObject* object : doomed) delete object;
 }
 
 void GameObjectManager::LinkKodamas() {
@@ -195,11 +202,14 @@ void GameObjectManager::LinkKodamas() {
 
 void GameObjectManager::SetDebugColliders(bool on) {
   if (!on) {
-    std::erase_if(objects_, [](GameObject* object) {
+    std::erase_if(collidables_, [](const Collidable& c) { return c.object->type_ == ObjectType::Debug; });
+    std::vector<GameObject*> overlays;
+    std::erase_if(objects_, [&](GameObject* object) {
       if (object->type_ != ObjectType::Debug) return false;
-      delete object;
+      overlays.push_back(object);
       return true;
     });
+    for (GameObject* overlay : overlays) delete overlay;
     return;
   }
   if (!overlayBuilder_) return;

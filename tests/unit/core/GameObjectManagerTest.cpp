@@ -200,6 +200,32 @@ TEST_F(GameObjectManagerTest, LevelCompleteWhenEveryLinkedSpiritIsRescuedDuringP
   EXPECT_EQ(manager_->rescuedCount_, 0);  // no count once the flag is set
 }
 
+// Looks its neighbour up by id while it is being deleted.
+class Watcher : public Probe {
+ public:
+  using Probe::Probe;
+  ~Watcher() override {
+    if (const GameObject* other = GameObjectManager::GetInstance()->FindObjectById(watched_)) seen_ = other->name_;
+  }
+  std::int32_t watched_ = 0;
+  std::string seen_;
+};
+
+TEST_F(GameObjectManagerTest, DestructorsNeverFindDeletedNeighbours) {
+  for (bool viaClear : {false, true}) {
+    Probe* first = Add("Rock1");
+    auto* watcher = Add<Watcher>("Rock2");
+    watcher->watched_ = first->id_;
+    first->alive_ = watcher->alive_ = false;
+    if (viaClear) {
+      manager_->Clear();
+    } else {
+      manager_->Update(0);
+    }
+    EXPECT_TRUE(manager_->objects_.empty());
+  }
+}
+
 TEST_F(GameObjectManagerTest, LookupsAndNullObjects) {
   Probe* player = Add("Player", 1, 2, 0);
   EXPECT_EQ(manager_->FindObject("Player"), player);

@@ -79,6 +79,11 @@ TEST(LoadModule, PolymorphicForms) {
        R"({"polymorphic_id": 2147483649, "polymorphic_name": "EBehavior", "ptr_wrapper": {"id": 2147483649,
            "data": {"Behavior": {"Module": {}, "behaviorType_": 3}}}})",
        false, true},
+      {"physics, read only through a file of another kind",
+       Fixture::Record("Physics", R"("name_": "Physics", "acceleration_": {"x": 0, "y": 0, "z": 0, "w": 0},
+                                     "velocity_": {"x": 1, "y": 0, "z": 0, "w": 0},
+                                     "oldTranslation_": {"x": 0, "y": 0, "z": 0, "w": 0})"),
+       true, false},
       {"integer hitpoints", Fixture::Record("Hitpoints", R"("currHP_": 3, "prevHP_": 3, "deltaHP_": 0, "minHP_": 0, "maxHP_": 3)"), true, false},
       {"fractional hitpoints", Fixture::Record("Hitpoints", R"("currHP_": 3.5, "prevHP_": 3, "deltaHP_": 0, "minHP_": 0, "maxHP_": 3)"), false, true},
   };

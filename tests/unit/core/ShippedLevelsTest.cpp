@@ -10,6 +10,7 @@ namespace {
 
 // Every scenery record of the shipped levels builds from the shipped module files.
 TEST(ShippedLevels, SceneryBuildsFromTheShippedFiles) {
+  const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(QUILM_SOURCE_DIR);
   LoadDataPaths("Data/AllPaths.json");
   LoadLevels(GetDataPath("DataFolder", "Levels"));
@@ -24,6 +25,7 @@ TEST(ShippedLevels, SceneryBuildsFromTheShippedFiles) {
   manager->Clear();
   LevelTable().clear();
   DataPaths().clear();
+  std::filesystem::current_path(before);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "scenes/SceneManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/MapFixture.h"
+#include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -40,18 +41,6 @@ class Thing : public GameObject {
     }
   }
   void Update(float) override {}
-};
-
-class NamedScene : public IScene {
- public:
-  explicit NamedScene(const std::string& name) : IScene(name, 0.0f, 0.0f) {}
-  void Load() override {}
-  void Initialize() override {}
-  void Update(float) override {}
-  void Draw() override {}
-  void Shutdown() override {}
-  void Unload() override {}
-  void Teardown() override {}
 };
 
 // The calls of one texture, or of every texture starting with prefix.

@@ -8,12 +8,16 @@
 #include <glm/geometric.hpp>
 
 #include "core/EngineException.h"
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "core/Transform.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/TextureManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/MapFixture.h"
+#include "support/ObjectFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -179,6 +183,43 @@ TEST_F(VFXManagerTest, ClearRemovesLoopingEffects) {
   vfx_->ClearVFX();
   EXPECT_TRUE(vfx_->active_.empty());
   EXPECT_TRUE(vfx_->fades_.empty());
+}
+
+// Run under AddressSanitizer: the followed object is deleted while its effect lives.
+TEST_F(VFXManagerTest, FollowingEffectTracksItsObjectAndOutlivesIt) {
+  MapFixture maps(1, glm::vec2(1000, 400));  // depth scale 400
+  ObjectFixture objects;
+  objects.Define("Walker");
+  objects.WriteModule("Walker", "Graphics",
+                      ObjectFixture::Record("Graphics", R"("name_": "Graphics", "textureName_": "iso",
+                          "meshName_": "square1x1", "animations_": [], "numDirections_": 1)"));
+  GameObjectManager* manager = GameObjectManager::GetInstance();
+  GameObject* walker = objects.Build("Walker", 3, 100, 50).release();
+  manager->AddObject(walker);
+  const int walkerId = walker->id_;
+
+  // "iso" has the offset (1, 0): at angle 0 it stays (1, 0).
+  vfx_->CreateIsoVFX("iso", glm::vec4(0), 1.0f, 0.0f, walker->Get<Transform>(), glm::vec4(0, -100, 0, 0));
+  vfx_->Update(0.016f);
+  const glm::mat4& m = vfx_->active_.front().transform_;
+  EXPECT_FLOAT_EQ(m[3].x, 101.0f);
+  EXPECT_FLOAT_EQ(m[3].y, -50.0f);
+  Place(*walker, 200, 80);
+  vfx_->Update(0.016f);
+  EXPECT_FLOAT_EQ(m[3].x, 201.0f);
+  EXPECT_FLOAT_EQ(m[3].y, -20.0f);
+
+  walker->alive_ = false;
+  manager->Update(0.016f);  // deletes the walker
+  ASSERT_EQ(manager->FindObjectById(walkerId), nullptr);
+  vfx_->Update(0.016f);
+  EXPECT_EQ(vfx_->active_.front().follow_, VFXManager::kNoObject);
+  EXPECT_FLOAT_EQ(m[3].x, 201.0f);  // it stays where the object left it
+
+  vfx_->Draw();
+  const std::vector<DrawCall> calls = TakeDrawQueue();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FLOAT_EQ(calls[0].Depth(), -20.0f / 400.0f);  // sorted by its y like the objects
 }
 
 }  // namespace

@@ -15,6 +15,6 @@ extern const char* const kFacings[8];
 float FacingAngle(int facing);
 
 // Single poses of the cast, for the screens' pictures.
-Canvas GuardianStanding(float facing);       // 128 x 128
-Canvas SpiritStanding(int kind, float facing);  // 96 x 96, kind 0..4
+Canvas GuardianStanding(float facing, float scale);         // 128 x 128 times scale
+Canvas SpiritStanding(int kind, float facing, float scale);  // 96 x 96 times scale, kind 0..4
 Canvas ElderFigure();                        // 220 x 260

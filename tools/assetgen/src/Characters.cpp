@@ -44,23 +44,23 @@ void Guardian(Puppet& pp, const Pose& ps) {
     return Tilt(p, ps.tilt);
   };
   Color cloak = pal::kCloak, cloakDark = pal::kCloakDark;
-  // Feet and legs.
+  // Feet and legs, below a knee-length robe.
   for (int side = -1; side <= 1; side += 2) {
-    float fwd = ps.stride * side * 12.0f;
-    float lift = std::max(0.0f, ps.stride * side) * 5.0f;
-    pp.Limb(T({side * 7.0f, fwd * 0.5f, 20}), T({side * 7.0f, fwd, 5 + lift}), 4.5f, Rgb(0x3a4a44));
-    pp.Ball(T({side * 7.0f, fwd + 2, 3 + lift}), 5.5f, pal::kBoot, 0.8f);
+    float fwd = ps.stride * side * 14.0f;
+    float lift = std::max(0.0f, ps.stride * side) * 6.0f;
+    pp.Limb(T({side * 6.5f, fwd * 0.35f, 17}), T({side * 6.5f, fwd, 5 + lift}), 4.2f, Rgb(0x3a4a44));
+    pp.Ball(T({side * 6.5f, fwd + 2, 3.5f + lift}), 5.2f, pal::kBoot, 0.8f);
   }
   // Cape behind the back, fluttering.
   float fl = ps.cape;
-  pp.Sheet({T({-15, -8, 50}), T({15, -8, 50}), T({19 + fl * 2, -16 - fl * 6, 8}), T({0, -20 - fl * 9, 4}),
-            T({-19 - fl * 2, -16 - fl * 6, 8})},
+  pp.Sheet({T({-14, -8, 50}), T({14, -8, 50}), T({18 + fl * 2, -15 - fl * 6, 14}), T({0, -19 - fl * 9, 10}),
+            T({-18 - fl * 2, -15 - fl * 6, 14})},
            cloakDark, 6.0f);
   // Robe and chest.
-  pp.Ball(T({0, 0, 24}), 17, cloak, 1.05f);
-  pp.Ball(T({0, 1, 40}), 14, cloak);
+  pp.Ball(T({0, 0, 24}), 15.5f, cloak, 0.85f);
+  pp.Ball(T({0, 1, 39}), 13.5f, cloak);
   // Belt.
-  pp.Ball(T({0, 1.5f, 31}), 14.5f, Rgb(0x5b4030), 0.25f);
+  pp.Ball(T({0, 1.5f, 30}), 13.8f, Rgb(0x5b4030), 0.25f);
   // Scarf and its tail.
   pp.Ball(T({0, 1, 50}), 11, pal::kScarf, 0.55f);
   pp.Limb(T({4, -9, 50}), T({9 + fl * 3, -20 - fl * 4, 38 - fl * 3}), 3.5f, Rgb(0xc46f2a));
@@ -71,8 +71,8 @@ void Guardian(Puppet& pp, const Pose& ps) {
   P3 hand = T({15, 6 - sw * 0.5f, 32});
   pp.Limb(T({14, 0, 46}), hand, 4.5f, cloak);
   // The staff: a crooked branch with a spirit light.
-  P3 top = T({17, 10 - sw * 0.5f, 74});
-  pp.Limb(T({15, 4 - sw * 0.5f, 8}), top, 2.6f, pal::kBark);
+  P3 top = T({17, 9 - sw * 0.5f, 70});
+  pp.Limb(T({15, 5 - sw * 0.5f, 6}), top, 2.2f, pal::kBark);
   pp.Ball(hand, 4.5f, pal::kSkin);
   pp.Ball(top, 5.5f + ps.glow * 1.5f, Mix(pal::kMagic, Rgb(0xffffff), ps.glow * 0.4f));
   // Head: hood around a face.
@@ -85,8 +85,8 @@ void Guardian(Puppet& pp, const Pose& ps) {
   pp.Limb(T({0, -12, 70}), T({0, -20, 60}), 4, cloakDark);
 }
 
-Canvas PaintGuardian(float facing, const Pose& ps, bool streak) {
-  const int size = 128;
+Canvas PaintGuardian(float facing, const Pose& ps, bool streak, float k = 1.0f) {
+  const int size = static_cast<int>(128 * k);
   Canvas c(size, size);
   if (streak) {
     // The dash leaves a fading smear of light behind the guardian.
@@ -96,14 +96,14 @@ Canvas PaintGuardian(float facing, const Pose& ps, bool streak) {
       FillEllipse(c, 64 + bx * 40 * k, 78 + by * 40 * k, 22 - 10 * k, 30 - 14 * k, WithAlpha(pal::kMagic, 0.16f));
     }
   }
-  Puppet pp(facing, 64, 114, 1.0f);
+  Puppet pp(facing, 64 * k, 118 * k, 1.12f * k);
   Guardian(pp, ps);
   Canvas body(size, size);
   pp.Paint(body);
-  body = Inked(body);
+  body = Inked(body, 1.6f * std::max(1.0f, k * 0.7f));
   if (ps.alpha < 1) body.Fade(ps.alpha);
   c.Draw(body, 0, 0);
-  if (ps.glow > 0.8f) Glow(c, pp.Project({17, 10, 74}).x, pp.Project({17, 10, 74}).y, 14, WithAlpha(pal::kMagic, 0.5f));
+  if (ps.glow > 0.8f) Glow(c, pp.Project({17, 9, 70}).x, pp.Project({17, 9, 70}).y, 14, WithAlpha(pal::kMagic, 0.5f));
   return c;
 }
 
@@ -241,14 +241,15 @@ void Spirit(Puppet& pp, const SpiritLook& look, const SpiritPose& ps) {
   }
 }
 
-Canvas PaintSpirit(int kind, float facing, const SpiritPose& ps, float glow) {
-  Canvas c(96, 96);
-  Glow(c, 48, 58, 40, WithAlpha(pal::kSpiritGlow, 0.25f * glow));
-  Puppet pp(facing, 48, 88, 1.0f);
+Canvas PaintSpirit(int kind, float facing, const SpiritPose& ps, float glow, float k = 1.0f) {
+  const int size = static_cast<int>(96 * k);
+  Canvas c(size, size);
+  Glow(c, 48 * k, 58 * k, 40 * k, WithAlpha(pal::kSpiritGlow, 0.25f * glow));
+  Puppet pp(facing, 48 * k, 88 * k, k);
   Spirit(pp, kSpirits[kind], ps);
-  Canvas body(96, 96);
+  Canvas body(size, size);
   pp.Paint(body);
-  c.Draw(Inked(body, 1.4f), 0, 0);
+  c.Draw(Inked(body, 1.4f * std::max(1.0f, k * 0.7f)), 0, 0);
   return c;
 }
 
@@ -266,9 +267,12 @@ Canvas PaintElder() {
   pp.Mark({6, 16, 38}, {0.4f, 1, 0.1f}, 2.6f, 2.2f, Rgb(0x2a2a30));
   pp.Ball({-6, 14, 42}, 4, Rgb(0xc9c2ae), 0.5f);
   pp.Ball({6, 14, 42}, 4, Rgb(0xc9c2ae), 0.5f);
-  pp.Limb({0, 16, 30}, {0, 19, 12}, 6, pal::kMoss);
-  pp.Limb({-4, 15, 30}, {-3, 17, 16}, 4, Scale(pal::kMoss, 0.85f));
-  pp.Limb({4, 15, 30}, {3, 17, 16}, 4, Scale(pal::kMoss, 1.1f));
+  // The beard: pale tufts that narrow towards the ground, with moss in them.
+  for (int row = 0; row < 4; ++row)
+    for (int k = -(3 - row); k <= 3 - row; k += 2) {
+      Color tuft = (row + k) % 3 == 0 ? Rgb(0xb8c89a) : Rgb(0xd8d4c4);
+      pp.Ball({k * 3.2f, 15.5f + row * 0.6f, 29 - row * 5.0f}, 4.2f - row * 0.4f, tuft, 0.9f);
+    }
   // A crown of leaves.
   for (int k = -3; k <= 3; ++k) pp.Ball({k * 4.5f, -2, 52 + (3 - std::abs(k)) * 1.2f}, 5, k % 2 ? pal::kLeaf : pal::kLeafLight, 0.6f);
   // The gnarled staff.
@@ -323,10 +327,12 @@ void AddCharacters(Catalog& cat) {
   AddSpirits(cat);
 }
 
-Canvas GuardianStanding(float facing) {
+Canvas GuardianStanding(float facing, float scale) {
   Pose p;
   p.glow = 0.9f;
-  return PaintGuardian(facing, p, false);
+  return PaintGuardian(facing, p, false, scale);
 }
-Canvas SpiritStanding(int kind, float facing) { return PaintSpirit(kind, facing, SpiritPose{}, 0.8f); }
+Canvas SpiritStanding(int kind, float facing, float scale) {
+  return PaintSpirit(kind, facing, SpiritPose{}, 0.8f, scale);
+}
 Canvas ElderFigure() { return PaintElder(); }

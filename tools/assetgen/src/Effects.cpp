@@ -66,15 +66,29 @@ Canvas PaintHit(int f) {
   return c;
 }
 
-// The wind of the dash, streaming along +x.
+// The wind of the dash, streaming along +x: bright at the head, thinning behind.
 Canvas PaintDashWind(int f) {
   Canvas c(256, 128);
   float t = f / 4.0f;
+  float fade = 1 - t * t;
   for (int k = 0; k < 5; ++k) {
-    float y = 40 + k * 12.0f, len = 150 - std::abs(k - 2) * 30.0f;
-    float x0 = 40 + t * 60 - std::abs(k - 2) * 10.0f;
-    FillCapsule(c, {x0, y}, {x0 + len * (1 - t * 0.5f), y}, 3.5f - std::abs(k - 2), WithAlpha(pal::kMagic, 0.55f * (1 - t)), 2.5f);
+    float off = (k - 2) * 13.0f, len = 170 - std::abs(k - 2) * 35.0f;
+    float head = 226 - std::abs(k - 2) * 18.0f - t * 20;
+    float y = 64 + off + std::sin(k * 1.7f) * 3;
+    c.Fill(head - len - 4, y - 8, head + 4, y + 8,
+           [&](float x, float py) {
+             float u = Clamp01((head - x) / len);  // 0 at the head
+             float r = (1 - u) * (4.5f - std::abs(k - 2)) + 0.6f;
+             return SdCapsule(x, py, {head - len, y}, {head, y}, 0) - r * (1 - u * 0.8f);
+           },
+           [&](float x, float, float) {
+             float u = Clamp01((head - x) / len);
+             Color col = Mix(Rgb(0xffffff), pal::kMagic, Clamp01(u * 1.6f));
+             return WithAlpha(col, (0.95f - u * 0.8f) * fade);
+           },
+           1.5f);
   }
+  Glow(c, 220 - t * 20, 64, 30, WithAlpha(pal::kSpiritGlow, 0.5f * fade));
   return c;
 }
 
@@ -90,7 +104,8 @@ Canvas PaintSlash(int f) {
            float half = (x < 96) ? 1e3f : -1e3f;
            return std::max(std::max(d1, -d2), half);
          },
-         [&](float x, float, float) { return WithAlpha(Mix(pal::kMagic, Rgb(0xffffff), (x - 96) / r), 0.85f * (1 - t)); }, 2.0f);
+         [&](float x, float, float) { return WithAlpha(Mix(pal::kMagic, Rgb(0xffffff), Clamp01((x - 96) / r * 1.4f)), 0.95f * (1 - t * t)); }, 2.0f);
+  Glow(c, 96 + r * 0.8f, 96, 40, WithAlpha(pal::kSpiritGlow, 0.35f * (1 - t)));
   return c;
 }
 

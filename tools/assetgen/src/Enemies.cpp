@@ -48,11 +48,14 @@ void Basmu(Puppet& pp, const BeastPose& ps) {
   pp.Ball(T({0, -14, 28}), 18, hide, 0.9f);
   pp.Ball(T({0, 0, 30}), 20, hide, 0.85f);
   pp.Ball(T({0, 14, 33}), 18, Scale(hide, 1.08f), 0.9f);
-  // Burning spines along the back.
-  for (int i = 0; i < 5; ++i) {
-    float y = -16 + i * 8.0f;
-    Color sp = Mix(pal::kEmber, pal::kEmberHot, ps.glow * (i % 2 ? 0.6f : 0.3f));
-    pp.Limb(T({0, y, 46}), T({0, y - 5, 56.0f + (i == 3 ? 3.0f : 0.0f)}), 2.6f, sp);
+  // Burning spines along the back: two rows of short spikes leaning backwards.
+  for (int i = 0; i < 4; ++i) {
+    float y = -14 + i * 9.0f;
+    for (int side = -1; side <= 1; side += 2) {
+      Color sp = Mix(pal::kEmber, pal::kEmberHot, ps.glow * (i % 2 ? 0.7f : 0.35f));
+      P3 root = T({side * 5.0f, y, 44});
+      pp.Limb(root, T({side * 8.0f, y - 4, 53 + (i == 2 ? 2.0f : 0.0f)}), 2.4f, sp);
+    }
   }
   // Head with a pale snout, tusks and curled horns.
   float hy = 34 + ps.lunge * 8, hz = 32 - ps.headDip * 10;

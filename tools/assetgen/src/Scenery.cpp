@@ -219,39 +219,59 @@ Canvas PaintPlatform() {
   return c;
 }
 
-// A wall of corrupted thorns with a purple glow; iso tilts it along a diagonal.
+// A wall of corrupted thorn vines under a purple veil; iso tilts it along a diagonal.
 Canvas PaintBarrier(int w, int h, int iso) {
   Canvas c(w, h);
   Rng rng(700 + iso);
-  auto along = [&](float t) {
-    float x = 20 + t * (w - 40);
-    float y = h - 40 - (iso == 0 ? 0 : (iso > 0 ? t : 1 - t) * (h * 0.45f));
+  const float rise = iso == 0 ? 0.0f : h * 0.3f;
+  auto base = [&](float t) {
+    float x = 18 + t * (w - 36);
+    float y = h - 22 - (iso > 0 ? t : (iso < 0 ? 1 - t : 0)) * rise;
     return Vec2{x, y};
   };
-  for (int i = 0; i <= 20; ++i) {
-    Vec2 p = along(i / 20.0f);
-    Glow(c, p.x, p.y - 40, 46, WithAlpha(Rgb(0x9a4ad0), 0.12f));
+  // The veil: a glow rising from the wall, broken into wisps.
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      float t = Clamp01((px - 18.0f) / (w - 36.0f));
+      Vec2 b = base(t);
+      float up = b.y - py;
+      if (up < -6 || up > 120) continue;
+      float wisp = Fbm(px / 14.0f, py / 30.0f, 712, 3);
+      float a = (1 - Smooth(0, 120, up)) * Smooth(-6, 8, up) * (0.25f + 0.45f * wisp);
+      a *= Smooth(0, 0.08f, t) * Smooth(0, 0.08f, 1 - t);
+      c.Blend(px, py, Rgb(0xa050e0), a);
+    }
+  // Stakes of dead wood at the ends and the middle.
+  for (float t : {0.04f, 0.5f, 0.96f}) {
+    Vec2 b = base(t);
+    FillLimb(c, {b.x, b.y + 4}, {b.x + rng.Uniform(-4, 4), b.y - 78}, 6, pal::kBarkDark);
   }
-  for (int i = 0; i < 46; ++i) {
-    float t = rng.Uniform(0, 1);
-    Vec2 p = along(t);
-    float hgt = rng.Uniform(50, 110), lean = rng.Uniform(-25, 25);
-    Color col = Mix(pal::kCorruptDark, pal::kCorrupt, rng.Uniform(0, 1));
-    FillLimb(c, p, {p.x + lean, p.y - hgt}, rng.Uniform(3.5f, 6), col);
-    // Thorns.
-    for (int k = 1; k < 4; ++k) {
-      float s = k / 4.0f;
-      Vec2 q{p.x + lean * s, p.y - hgt * s};
-      float side = (k % 2) ? 1.0f : -1.0f;
-      FillPolygon(c, {{q.x - 2, q.y - 3}, {q.x + side * 9, q.y - 6}, {q.x + 2, q.y + 3}}, pal::kBone);
+  // Three vines weaving along the wall, with thorns.
+  for (int v = 0; v < 3; ++v) {
+    float lift = 18 + v * 22.0f, amp = 9 + v * 3.0f, freq = 9 + v * 3.0f, ph = v * 2.1f;
+    Color col = Mix(pal::kCorruptDark, pal::kCorrupt, 0.3f + v * 0.3f);
+    Vec2 prev{};
+    for (int i = 0; i <= 48; ++i) {
+      float t = i / 48.0f;
+      Vec2 b = base(t);
+      Vec2 p{b.x, b.y - lift - std::sin(t * freq + ph) * amp};
+      if (i > 0) {
+        FillLimb(c, prev, p, 4.2f - v * 0.6f, col);
+        if (i % 4 == v % 4) {
+          float side = (i / 4) % 2 ? 1.0f : -1.0f;
+          FillPolygon(c, {{p.x - 2.5f, p.y}, {p.x + 1, p.y + side * 11}, {p.x + 2.5f, p.y}}, pal::kBone);
+        }
+      }
+      prev = p;
     }
   }
-  c = Inked(c, 1.5f);
-  for (int i = 0; i < 9; ++i) {
-    Vec2 p = along(rng.Uniform(0.05f, 0.95f));
-    float y = p.y - rng.Uniform(20, 80);
-    Glow(c, p.x, y, 10, WithAlpha(pal::kCorruptGlow, 0.8f));
-    FillEllipse(c, p.x, y, 2, 2, Rgb(0xffd0e0));
+  c = Inked(c, 1.4f);
+  // Glowing eyes of the corruption among the vines.
+  for (int i = 0; i < 6; ++i) {
+    Vec2 b = base(rng.Uniform(0.1f, 0.9f));
+    float y = b.y - rng.Uniform(24, 70);
+    Glow(c, b.x, y, 11, WithAlpha(pal::kCorruptGlow, 0.75f));
+    FillEllipse(c, b.x, y, 2.2f, 1.6f, Rgb(0xffd0e0));
   }
   return c;
 }
@@ -304,41 +324,53 @@ Canvas PaintFlowers(uint32_t seed) {
   return Inked(c, 1.0f);
 }
 
+// Paints big and shrinks, for pictures laid out at a fixed size.
+Canvas Shrunk(const Canvas& src, int w, int h) {
+  Canvas out(w, h);
+  out.DrawScaled(src, 0, 0, static_cast<float>(w), static_cast<float>(h));
+  return out;
+}
+
 }  // namespace
 
 void AddScenery(Catalog& cat) {
-  cat.Image("KodamaTree", kSceneryDir, 560, 640, PaintSpiritTree);
-  cat.Image("kodamaPlatform", kSceneryDir, 480, 270, PaintPlatform);
+  cat.Image("KodamaTree", kSceneryDir, 448, 512, [] { return Shrunk(PaintSpiritTree(), 448, 512); });
+  cat.Image("kodamaPlatform", kSceneryDir, 400, 225, [] { return Shrunk(PaintPlatform(), 400, 225); });
   const TreeStyle green{pal::kLeaf, pal::kLeafDark, pal::kBark, false};
   const TreeStyle autumn{Rgb(0x8a9a3a), Rgb(0x4f5a28), pal::kBark, false};
   const TreeStyle pine{Rgb(0x2f6a48), Rgb(0x1c4230), pal::kBarkDark, false};
   const TreeStyle burning{Rgb(0x6a3a3a), Rgb(0x3a2026), Rgb(0x3a2a24), true};
   const TreeStyle healed{Rgb(0x5f9a48), Rgb(0x335f30), pal::kBark, false};
-  cat.Image("Tree1", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 11, green, 1.0f); });
-  cat.Image("Tree2", kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, 23, autumn, 0.95f); });
-  cat.Image("Tree3", kSceneryDir, 280, 420, [=] { return PaintTree(280, 420, 37, pine, 0.9f); });
-  cat.Image("Tree4", kSceneryDir, 360, 420, [=] { return PaintTree(360, 420, 41, green, 1.05f); });
+  // Trees are painted large and shrunk, so their leaves stay fine.
+  auto tree = [](int w, int h, uint32_t seed, TreeStyle st, float crown) {
+    return [=] { return Shrunk(PaintTree(w * 4 / 3, h * 4 / 3, seed, st, crown), w, h); };
+  };
+  cat.Image("Tree1", kSceneryDir, 240, 300, tree(240, 300, 11, green, 1.0f));
+  cat.Image("Tree2", kSceneryDir, 240, 300, tree(240, 300, 23, autumn, 0.95f));
+  cat.Image("Tree3", kSceneryDir, 210, 315, tree(210, 315, 37, pine, 0.9f));
+  cat.Image("Tree4", kSceneryDir, 270, 315, tree(270, 315, 41, green, 1.05f));
   for (int i = 1; i <= 2; ++i) {
     uint32_t seed = 500 + i * 17;
-    cat.Image("emberTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, burning, 0.95f); });
-    cat.Image("normTree" + std::to_string(i), kSceneryDir, 320, 400, [=] { return PaintTree(320, 400, seed, healed, 0.95f); });
-    cat.Image("emberRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, true); });
-    cat.Image("normRock" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintRock(180, 140, seed, false, false); });
-    cat.Image("embermossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, true); });
-    cat.Image("mossRock" + std::to_string(i), kSceneryDir, 200, 150, [=] { return PaintRock(200, 150, seed + 3, true, false); });
+    std::string n = std::to_string(i);
+    cat.Image("emberTree" + n, kSceneryDir, 240, 300, tree(240, 300, seed, burning, 0.95f));
+    cat.Image("normTree" + n, kSceneryDir, 240, 300, tree(240, 300, seed, healed, 0.95f));
+    cat.Image("emberRock" + n, kSceneryDir, 130, 100, [=] { return PaintRock(130, 100, seed, false, true); });
+    cat.Image("normRock" + n, kSceneryDir, 130, 100, [=] { return PaintRock(130, 100, seed, false, false); });
+    cat.Image("embermossRock" + n, kSceneryDir, 150, 112, [=] { return PaintRock(150, 112, seed + 3, true, true); });
+    cat.Image("mossRock" + n, kSceneryDir, 150, 112, [=] { return PaintRock(150, 112, seed + 3, true, false); });
   }
   for (int i = 1; i <= 3; ++i) {
     uint32_t seed = 60 + i * 13;
-    cat.Image("Rock" + std::to_string(i), kSceneryDir, 160 + i * 20, 130 + i * 10,
-              [=] { return PaintRock(160 + i * 20, 130 + i * 10, seed, i == 2, false); });
-    cat.Image("Bush" + std::to_string(i), kSceneryDir, 180, 140, [=] { return PaintBush(180, 140, seed, i == 3); });
+    int w = 100 + i * 15, h = 82 + i * 8;
+    cat.Image("Rock" + std::to_string(i), kSceneryDir, w, h, [=] { return PaintRock(w, h, seed, i == 2, false); });
+    cat.Image("Bush" + std::to_string(i), kSceneryDir, 130, 100, [=] { return PaintBush(130, 100, seed, i == 3); });
   }
-  cat.Image("Log1", kSceneryDir, 220, 110, PaintLog);
-  cat.Image("Stump1", kSceneryDir, 140, 130, PaintStump);
-  cat.Image("Mushrooms1", kSceneryDir, 120, 100, PaintMushrooms);
-  cat.Image("Flowers1", kSceneryDir, 120, 80, [] { return PaintFlowers(5); });
-  cat.Image("Flowers2", kSceneryDir, 120, 80, [] { return PaintFlowers(6); });
-  cat.Image("Barrier", kSceneryDir, 320, 200, [] { return PaintBarrier(320, 200, 0); });
-  cat.Image("BarrierNE", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, 1); });
-  cat.Image("BarrierNW", kSceneryDir, 320, 240, [] { return PaintBarrier(320, 240, -1); });
+  cat.Image("Log1", kSceneryDir, 160, 80, [] { return Shrunk(PaintLog(), 160, 80); });
+  cat.Image("Stump1", kSceneryDir, 100, 94, [] { return Shrunk(PaintStump(), 100, 94); });
+  cat.Image("Mushrooms1", kSceneryDir, 90, 75, [] { return Shrunk(PaintMushrooms(), 90, 75); });
+  cat.Image("Flowers1", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(5), 90, 60); });
+  cat.Image("Flowers2", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(6), 90, 60); });
+  cat.Image("Barrier", kSceneryDir, 260, 160, [] { return PaintBarrier(260, 160, 0); });
+  cat.Image("BarrierNE", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, 1); });
+  cat.Image("BarrierNW", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, -1); });
 }

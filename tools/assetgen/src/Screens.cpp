@@ -172,11 +172,10 @@ Canvas PaintMainMenu() {
   Vignette(c, 0.55f);
   Motes(c, 50, 23, pal::kSpiritGlow, 60, 600);
   // The guardian with two spirits on a mossy rise, at the left.
-  FillEllipse(c, 300, 640, 260, 60, Rgb(0x1e3422));
-  Canvas hero = GuardianStanding(-kPi / 2 + 0.5f);
-  c.DrawScaled(hero, 170, 330, 300, 300);
-  c.DrawScaled(SpiritStanding(0, -kPi / 2 + 0.3f), 410, 520, 110, 110);
-  c.DrawScaled(SpiritStanding(2, -kPi / 2 - 0.4f), 90, 540, 95, 95);
+  FillBall(c, 300, 650, 270, 70, Rgb(0x2a4a2c));
+  c.Draw(GuardianStanding(-kPi / 2 + 0.5f, 2.4f), 168, 328);
+  c.Draw(SpiritStanding(0, -kPi / 2 + 0.3f, 1.15f), 410, 520);
+  c.Draw(SpiritStanding(2, -kPi / 2 - 0.4f, 1.0f), 90, 540);
   TitleFont().DrawCentred(c, "Quilm", 943, 133, 140, WithAlpha(Rgb(0x000000), 0.45f));
   TitleFont().DrawCentred(c, "Quilm", 940, 130, 140, Rgb(0xf2f6e6));
   BodyFont().DrawCentred(c, "guardian of the lost spirits", 940, 215, 34, Rgb(0xcfe0c8));
@@ -206,8 +205,9 @@ Canvas PaintWinScreen() {
   Glow(c, 640, 360, 380, WithAlpha(Rgb(0xfff0c0), 0.45f), 1.5f);
   Motes(c, 70, 29, Rgb(0xfff0b0), 60, 640);
   // The elder and the five spirits, home again.
-  c.DrawScaled(ElderFigure(), 540, 330, 200, 236);
-  for (int k = 0; k < 5; ++k) c.DrawScaled(SpiritStanding(k, -kPi / 2 + (k - 2) * 0.3f), 330 + k * 130.0f - (k > 1 ? -120 : 0), 520, 110, 110);
+  c.Draw(ElderFigure(), 530, 318);
+  const float spots[5] = {300, 420, 760, 880, 1000};
+  for (int k = 0; k < 5; ++k) c.Draw(SpiritStanding(k, -kPi / 2 + (k - 2) * 0.3f, 1.15f), static_cast<int>(spots[k]), 520);
   TitleFont().DrawCentred(c, "The forest breathes again", 643, 123, 80, WithAlpha(Rgb(0x000000), 0.35f));
   TitleFont().DrawCentred(c, "The forest breathes again", 640, 120, 80, Rgb(0xfffaf0));
   return c;

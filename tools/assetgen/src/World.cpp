@@ -1,6 +1,8 @@
 #include "World.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "Noise.h"
 #include "Palette.h"
@@ -19,8 +21,12 @@ float DirtDistance(const DirtRegion& r, float x, float y) {
     float cx = (r.llx + r.urx) / 2, cy = (r.lly + r.ury) / 2;
     float hw = (r.urx - r.llx) / 2 - kInset, hh = (r.lly - r.ury) / 2 - kInset;
     bool clearing = hw > 300 && hh > 250;
-    float round = clearing ? std::min(hw, hh) * 0.85f : std::min(hw, hh) * 0.4f;
-    return SdBox(x, y, cx, cy, hw, hh, round);
+    if (clearing) return SdBox(x, y, cx, cy, hw, hh, std::min(hw, hh) * 0.85f);
+    // A straight path wanders a little along its length, inside its box.
+    bool alongX = hw > hh;
+    float wander = std::sin((alongX ? x : y) / 570.0f) * 34 + std::sin((alongX ? x : y) / 190.0f + 0.7f) * 10;
+    if (alongX) return SdBox(x, y - wander, cx, cy, hw, hh - 48, (hh - 48) * 0.9f);
+    return SdBox(x - wander, y, cx, cy, hw - 48, hh, (hw - 48) * 0.9f);
   }
   float u = x / 2 + y, v = y - x / 2;
   float cu = (r.llx + r.urx) / 2, cv = (r.lly + r.ury) / 2;
@@ -28,13 +34,13 @@ float DirtDistance(const DirtRegion& r, float x, float y) {
   // The long axis meanders a little inside the region.
   bool alongU = hu > hv;
   float along = alongU ? u : v;
-  float wander = std::sin(along / 530.0f) * 26 + std::sin(along / 210.0f + 1.3f) * 10;
+  float wander = std::sin(along / 610.0f) * 38 + std::sin(along / 230.0f + 1.3f) * 12;
   float du, dv;
   if (alongU) {
-    dv = std::fabs(v - cv - wander) - (hv - kInset - 38);
+    dv = std::fabs(v - cv - wander) - (hv - kInset - 52);
     du = std::fabs(u - cu) - hu;
   } else {
-    du = std::fabs(u - cu - wander) - (hu - kInset - 38);
+    du = std::fabs(u - cu - wander) - (hu - kInset - 52);
     dv = std::fabs(v - cv) - hv;
   }
   // u and v stretch distances across the path by about 1.1: close enough for an edge.
@@ -46,13 +52,53 @@ float Dirt(float x, float y) {
   float d = 1e9f;
   for (const DirtRegion& r : DirtRegions()) d = std::min(d, DirtDistance(r, x, y));
   if (d > 80) return d;
-  float rag = (Fbm(x / 34.0f, y / 34.0f, 71, 3) - 0.5f) * 40 + (Fbm(x / 9.0f, y / 9.0f, 72, 2) - 0.5f) * 14;
+  float rag = (Fbm(x / 90.0f, y / 90.0f, 70, 2) - 0.5f) * 60 + (Fbm(x / 34.0f, y / 34.0f, 71, 3) - 0.5f) * 36 +
+              (Fbm(x / 9.0f, y / 9.0f, 72, 2) - 0.5f) * 14;
   return d + rag + 16;
 }
 
+// The slowly varying fields of the floor, worked out on an 8-pixel lattice and
+// blended between its points (each point serves 64 pixels).
+struct Low {
+  float big, mid, dry, bloom, under;
+};
+
+Low LowAt(float x, float y) {
+  return {Fbm(x / 1400.0f, y / 1400.0f, 1, 3), Fbm(x / 300.0f, y / 300.0f, 2, 3), Fbm(x / 700.0f + 40, y / 700.0f, 5, 2),
+          Fbm(x / 500.0f, y / 500.0f, 31, 2), Fbm(x / 160.0f, y / 160.0f, 6, 3)};
+}
+
+Low LowField(float x, float y) {
+  const float step = 8;
+  struct Entry {
+    int64_t key = INT64_MIN;
+    Low v;
+  };
+  thread_local std::vector<Entry> cache(8192);
+  float gx = x / step, gy = y / step;
+  int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
+  float tx = gx - ix, ty = gy - iy;
+  auto at = [&](int i, int j) -> const Low& {
+    int64_t key = (static_cast<int64_t>(i) << 32) ^ static_cast<uint32_t>(j);
+    Entry& e = cache[(static_cast<uint32_t>(i) * 73856093u ^ static_cast<uint32_t>(j) * 19349663u) & 8191];
+    if (e.key != key) {
+      e.key = key;
+      e.v = LowAt(i * step, j * step);
+    }
+    return e.v;
+  };
+  Low a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
+  auto lerp = [&](float Low::*f) {
+    float top = a.*f + (b.*f - a.*f) * tx, bot = c.*f + (d.*f - c.*f) * tx;
+    return top + (bot - top) * ty;
+  };
+  return {lerp(&Low::big), lerp(&Low::mid), lerp(&Low::dry), lerp(&Low::bloom), lerp(&Low::under)};
+}
+
 Color Grass(float x, float y) {
-  float big = Fbm(x / 1400.0f, y / 1400.0f, 1, 3);
-  float mid = Fbm(x / 300.0f, y / 300.0f, 2, 3);
+  Low low = LowField(x, y);
+  float big = low.big;
+  float mid = low.mid;
   // Brush strokes: noise stretched along one diagonal.
   float p = (x * 0.83f + y * 0.55f) / 42.0f, q = (-x * 0.55f + y * 0.83f) / 12.0f;
   float brush = Fbm(p, q, 3, 2);
@@ -60,25 +106,43 @@ Color Grass(float x, float y) {
   Color g = Mix(pal::kGrassDark, pal::kGrass, Smooth(0.3f, 0.7f, big));
   g = Mix(g, pal::kGrassLight, Smooth(0.58f, 0.78f, mid) * 0.55f);
   // Warmer, drier patches.
-  float dry = Fbm(x / 700.0f + 40, y / 700.0f, 5, 2);
+  float dry = low.dry;
   g = Mix(g, Rgb(0x8a9a4a), Smooth(0.62f, 0.8f, dry) * 0.5f);
   float k = 0.94f + (brush - 0.5f) * 0.26f + (tuft - 0.5f) * 0.12f;
+  // Painted blades of grass: one short stroke per small cell, leaning a little.
+  const float cell = 17;
+  int cx = static_cast<int>(std::floor(x / cell)), cy = static_cast<int>(std::floor(y / cell));
+  for (int j = 0; j <= 1; ++j) {
+    uint32_t h = Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy - j), 404);
+    float bx = (cx + Hash01(h, 1)) * cell, by = (cy - j + Hash01(h, 2)) * cell;
+    float len = 8 + 7 * Hash01(h, 3), lean = (Hash01(h, 4) - 0.5f) * 0.8f;
+    float t = Clamp01((y - by) / len);
+    float dx = x - (bx + lean * len * t), dy = y - (by + len * t);
+    if (y >= by - 1 && y <= by + len + 1 && dx * dx < 2.6f * (1 - t * 0.6f) && std::fabs(dy) < len) {
+      k *= (h & 1) ? 1.13f : 0.86f;
+      break;
+    }
+  }
   g = Scale(g, k);
   // The glade around the spirits' tree is sunnier.
   float r = std::sqrt(x * x + y * y * 2.0f);
   g = Mix(g, Rgb(0x8fbc5a), (1 - Smooth(500, 1300, r)) * 0.35f);
-  // The forest thickens towards the map's edge.
+  // The forest thickens towards the map's edge: darker, with undergrowth.
   float edge = std::max(std::fabs(x) / kHalfW, std::fabs(y) / kHalfH);
-  g = Mix(g, Rgb(0x2c4a2c), Smooth(0.62f, 1.0f, edge) * 0.6f);
+  float under = low.under;
+  float rim = Smooth(0.5f, 0.95f, edge + (under - 0.5f) * 0.12f);
+  g = Mix(g, Mix(Rgb(0x1c3222), Rgb(0x2e4c2a), under), rim * 0.75f);
   return g;
 }
 
 Color DirtColor(float x, float y) {
   float patch = Fbm(x / 120.0f, y / 120.0f, 11, 3);
   float grain = ValueNoise(x / 7.0f, y / 7.0f, 12);
+  float p = (x * 0.83f + y * 0.55f) / 55.0f, q = (-x * 0.55f + y * 0.83f) / 9.0f;
+  float stroke = Fbm(p, q, 14, 2);
   Color d = Mix(pal::kDirtDark, pal::kDirt, Smooth(0.25f, 0.7f, patch));
   d = Mix(d, pal::kDirtLight, Smooth(0.65f, 0.85f, Fbm(x / 60.0f, y / 60.0f, 13, 2)) * 0.5f);
-  return Scale(d, 0.93f + (grain - 0.5f) * 0.14f);
+  return Scale(d, 0.93f + (grain - 0.5f) * 0.12f + (stroke - 0.5f) * 0.18f);
 }
 
 // Small things scattered on a hashed grid: pebbles on dirt, flowers on grass.
@@ -176,13 +240,13 @@ const std::vector<DirtRegion>& DirtRegions() {
       // The yard under the spirits' tree.
       {false, -520, 320, 520, -320},
       // The two long diagonal paths through the middle (isometric).
-      {true, -3300, 125, 3300, -125},
-      {true, -125, 3300, 125, -3300},
+      {true, -3300, 210, 3300, -210},
+      {true, -210, 3300, 210, -3300},
       // Straight paths: to the southern arena, and the northern and southern links.
-      {false, -115, -300, 115, -1600},
-      {false, -2750, 1790, 2750, 1610},
-      {false, -2750, -1610, -700, -1790},
-      {false, 700, -1610, 2750, -1790},
+      {false, -190, -250, 190, -1620},
+      {false, -2750, 1890, 2750, 1510},
+      {false, -2750, -1510, -700, -1890},
+      {false, 700, -1510, 2750, -1890},
   };
   return regions;
 }
@@ -208,7 +272,7 @@ Color Floor(float x, float y) {
     dirt = Scale(dirt, 1 - lip * 0.18f);
     out = Mix(g, dirt, Smooth(12, -6, d));
   } else {
-    float bloom = Fbm(x / 500.0f, y / 500.0f, 31, 2);
+    float bloom = LowField(x, y).bloom;
     float r = std::sqrt(x * x + y * y * 2.0f);
     float chance = Smooth(0.6f, 0.8f, bloom) * 0.35f + (1 - Smooth(600, 1200, r)) * 0.3f;
     Color fl;
@@ -228,12 +292,10 @@ float Shade(int map, float x, float y) {
     float a = 1 - (1 - forest * 0.45f) * (1 - c * 0.5f);
     return a * (1 - Clearing(x, y) * 0.4f);
   }
-  // Thicker towards the edge, then fading into the floor's own dark rim.
-  float forest = Smooth(0.5f, 0.95f, inner) * 0.5f;
+  // Canopies, fading out into the floor's own dark rim.
   static const CanopyGrid grid(4040, 0.6f);
   float c = Canopies(x, y, grid, 4040);
-  float a = 1 - (1 - forest) * (1 - c * 0.48f);
-  return a * (1 - Smooth(0.88f, 1.0f, inner));
+  return c * 0.5f * (1 - Smooth(0.7f, 1.0f, inner));
 }
 
 Color ShadeColor() { return Rgb(0x0a1a16); }

@@ -148,6 +148,9 @@ int main(int argc, char** argv) {
   AddEffects(cat);
   AddMaps(cat);
   std::vector<Asset>& assets = cat.Assets();
+  // The contact sheet shows the whole cast: every sheet's first frame and the scenery.
+  for (Asset& a : assets)
+    if (a.path.rfind("Assets/Environment/Scenery/", 0) == 0 || a.path.rfind("Assets/Characters/", 0) == 0) a.contact = true;
 
   if (!opt.lists.empty()) WriteLists(assets, opt.lists);
   if (!opt.paint) return 0;

@@ -1,0 +1,185 @@
+// One frame of a small level through the real passes, shaders and flush: map
+// chunks with the shadow map over them, scenery, a character with its shadow
+// and an effect, each read back where the camera puts it.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "core/Transform.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/GraphicsClient.h"
+#include "graphics/GraphicsModule.h"
+#include "graphics/MeshManager.h"
+#include "graphics/RenderPasses.h"
+#include "graphics/TextureManager.h"
+#include "graphics/VFXManager.h"
+#include "scenes/SceneManager.h"
+#include "support/MapFixture.h"
+#include "support/NamedScene.h"
+#include "support/ObjectFixture.h"
+#include "support/TempDir.h"
+#include "support/TestImage.h"
+
+namespace {
+
+// A one-pixel texture of one colour that the passes take for w x h pixels.
+void AddTexture(const std::string& name, int w, int h, Rgba colour) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  TextureManager::GetInstance()->AddTextureRecord(name, Texture{id, w, h, 1, 1});
+}
+
+Rgba Pixel(int x, int y) {  // window pixels, origin bottom left
+  Rgba p{};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+  return p;
+}
+
+// World (x, y) to a window pixel for a camera at (cx, cy): 3 world units a pixel.
+std::array<int, 2> PixelOf(float x, float y, float cx, float cy) {
+  return {static_cast<int>(640.0f + (x - cx) / 3.0f), static_cast<int>(360.0f + (y - cy) / 3.0f)};
+}
+
+void ExpectNear(Rgba actual, Rgba expected, int tolerance) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+}
+
+constexpr Rgba kFloorBottomLeft{200, 60, 60, 255}, kFloorBottomRight{60, 200, 60, 255};
+constexpr Rgba kRock{255, 0, 0, 255}, kBasmu{0, 0, 255, 255}, kSpark{255, 255, 0, 255};
+constexpr Rgba kClear{0, 0, 0, 0}, kShade{0, 0, 0, 128}, kBlack{0, 0, 0, 255};
+
+class RenderFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GraphicsClient* client = GraphicsClient::GetInstance();
+    client->fullscreen_ = false;
+    client->Initialize();
+    ASSERT_NE(client->window_, nullptr);
+    MeshManager::GetInstance()->CreateMesh(1.0f, 1.0f, "square1x1");
+    BindMeshAttributes("square1x1");
+
+    // Map 0: 2 x 2 chunks of 2048 x 1152, so 4096 x 2304 around the origin;
+    // the level's shadow map: one chunk of half shade over the middle.
+    AddTexture("floor1", 2048, 1152, kFloorBottomLeft);
+    AddTexture("floor2", 2048, 1152, kFloorBottomRight);
+    AddTexture("floor3", 2048, 1152, {60, 60, 200, 255});
+    AddTexture("floor4", 2048, 1152, {200, 200, 60, 255});
+    AddTexture("shadowL1", 2048, 1152, kShade);
+    AddTexture("shadowT1", 2048, 1152, kClear);
+    maps_ = std::make_unique<MapFixture>(2, glm::vec2(2048, 1152));
+
+    AddTexture("rock", 1, 1, kRock);
+    AddTexture("basmu", 1, 1, kBasmu);
+    AddTexture("character_shadow", 400, 200, kBlack);
+    AddTexture("spark", 60, 60, kSpark);
+    for (const char* hud : {"ui_Minimap", "ui_MinimapBorder", "ui_MinimapPlayer", "ui_MinimapCompass",
+                            "ui_MinimapKodama", "ui_MinimapEnemy", "ui_MinimapTree", "ui_MinimapBarrier",
+                            "ui_PlayerCursorArrow", "ui_EnemyCursorArrow", "ui_Cursor"}) {
+      AddTexture(hud, 32, 32, kClear);
+    }
+    AnimationManager::GetInstance()->AddAnimation({"spark", 1, 0.1f, true});
+    vfxDir_.Write("spark.json", R"({"value0": {"anim_": "spark", "isometric_": false, "follows_": false,
+                                    "offset_": {"x": 0, "y": 0, "z": 0, "w": 0}}})");
+    VFXManager::GetInstance()->LoadVFX(vfxDir_.path());
+
+    SceneManager::GetInstance()->AppendScene(std::make_unique<NamedScene>("Game"));
+    AddObject("Rock", ObjectType::EObject, "rock", -600, 300, 90, 90);
+    AddObject("Basmu", ObjectType::NPCObject, "basmu", 600, 300, 30, 60);
+    VFXManager::GetInstance()->CreateVFX("spark", glm::vec4(0, -600, 0, 1), 1.0f, nullptr, false);
+  }
+
+  void TearDown() override {
+    VFXManager::DestroyInstance();
+    SceneManager::GetInstance()->scenes_.clear();
+    GameObjectManager::GetInstance()->Clear();
+    maps_.reset();
+    AnimationManager::DestroyInstance();
+    ShutdownGraphics();
+  }
+
+  void AddObject(const std::string& name, ObjectType type, const std::string& texture, float x, float y,
+                 float sx, float sy) {
+    objects_.Define(name);
+    objects_.WriteModule(name, "Graphics",
+                         ObjectFixture::Record("Graphics", R"("name_": "Graphics", "textureName_": ")" + texture +
+                                                               R"(", "meshName_": "square1x1", "animations_": [],
+                                                               "numDirections_": 1)"));
+    std::unique_ptr<GameObject> object = objects_.Build(name, static_cast<int>(type), x, y);
+    object->Get<Transform>()->scale_ = glm::vec4(sx, sy, 1, 1);
+    GameObjectManager::GetInstance()->AddObject(object.release());
+  }
+
+  // The graphics client's draw, up to the flush (the swap would leave the
+  // back buffer undefined for the readback).
+  void DrawFrame(float cx, float cy) {
+    Camera::GetInstance()->position_ = glm::vec4(cx, cy, 0, 1);
+    Camera::GetInstance()->Update();                 // the culling reads the last frame's rectangle
+    GameObjectManager::GetInstance()->Update(0.0f);  // marks the objects on screen
+    glClearColor(0.0f, 0.0f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    VFXManager::GetInstance()->Draw();
+    Camera::GetInstance()->Update();
+    DrawMap();
+    DrawGameObjects();
+    DrawEmitters();
+    DrawMinimap();
+    DrawAimArrows();
+    DrawCursor();
+    FlushDrawCalls();
+    SaveShot(cx);
+  }
+
+  // QUILM_SCREENSHOT_DIR set: the frame is also written there as a PNG.
+  static void SaveShot(float cx) {
+    const char* dir = std::getenv("QUILM_SCREENSHOT_DIR");
+    if (!dir) return;
+    std::vector<uint8_t> pixels(1280 * 720 * 4), flipped(pixels.size());
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < 720; ++y) {
+      std::copy_n(&pixels[static_cast<size_t>(719 - y) * 1280 * 4], 1280 * 4, &flipped[static_cast<size_t>(y) * 1280 * 4]);
+    }
+    WritePngPixels(std::string(dir) + "/render_frame_" + std::to_string(static_cast<int>(cx)) + ".png", 1280, 720,
+                   flipped.data());
+  }
+
+  std::unique_ptr<MapFixture> maps_;
+  ObjectFixture objects_;
+  TempDir vfxDir_;
+};
+
+TEST_F(RenderFrame, ShowsTheLevelWhereTheCameraLooks) {
+  for (float cx : {0.0f, 300.0f}) {
+    SCOPED_TRACE(cx);
+    DrawFrame(cx, 0.0f);
+    auto at = [cx](float x, float y) { const auto p = PixelOf(x, y, cx, 0.0f); return Pixel(p[0], p[1]); };
+    // Floor chunks, with the half-shade shadow map over the middle 2048 x 1152 only.
+    ExpectNear(at(-1500, -800), kFloorBottomLeft, 2);
+    ExpectNear(at(-500, -300), {100, 30, 30, 255}, 3);
+    ExpectNear(at(1500, -800), kFloorBottomRight, 2);
+    // Scenery and character over the shadow map, the effect over everything.
+    ExpectNear(at(-600, 300), kRock, 0);
+    ExpectNear(at(600, 300), kBasmu, 0);
+    ExpectNear(at(0, -600), kSpark, 0);
+    // Beside the character, its shadow (alpha 0.75) darkens the shaded floor;
+    // outside the shadow's reach the shaded floor shows as it is.
+    ExpectNear(at(780, 288), {25, 25, 8, 255}, 3);
+    ExpectNear(at(900, 288), {100, 100, 30, 255}, 3);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <algorithm>
+
+#include "platform/InputSource.h"
+#include "platform/VirtualKeyboard.h"
+
+// A keyboard and mouse the test drives: presses go through the same key table
+// as the real keyboard's events.
+class FakeInputSource : public InputSource {
+ public:
+  bool GetKeyboardState(uint8_t state[256]) override {
+    if (fail_) return false;
+    std::copy(keyboard_.State().begin(), keyboard_.State().end(), state);
+    return true;
+  }
+  void GetMousePosition(int& x, int& y) override {
+    x = mouseX_;
+    y = mouseY_;
+  }
+
+  VirtualKeyboard keyboard_;
+  bool fail_ = false;  // the next samples cannot be read
+  int mouseX_ = 0, mouseY_ = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "scenes/IScene.h"
+
+// A scene that does nothing but be found by its name.
+class NamedScene : public IScene {
+ public:
+  explicit NamedScene(const std::string& name) : IScene(name, 0.0f, 0.0f) {}
+  void Load() override {}
+  void Initialize() override {}
+  void Update(float) override {}
+  void Draw() override {}
+  void Shutdown() override {}
+  void Unload() override {}
+  void Teardown() override {}
+};

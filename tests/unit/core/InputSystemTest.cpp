@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "core/InputSystem.h"
+#include "graphics/Camera.h"
+#include "platform/SdlInputSource.h"
+#include "support/FakeInputSource.h"
+
+namespace {
+
+class InputSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    input_ = InputSystem::GetInstance();
+    input_->SetSource(fake_);
+    input_->Initialize();
+  }
+  void TearDown() override {
+    InputSystem::DestroyInstance();
+    Camera::DestroyInstance();
+  }
+  KeyState Sample(int code) {
+    input_->Update(0.0f);
+    return input_->GetKeyState(code);
+  }
+
+  std::shared_ptr<FakeInputSource> fake_ = std::make_shared<FakeInputSource>();
+  InputSystem* input_ = nullptr;
+  VirtualKeyboard& keys() { return fake_->keyboard_; }
+};
+
+TEST_F(InputSystemTest, KeyStatesFollowTheSampledBytesIncludingTapsBetweenSamples) {
+  constexpr int W = 87;
+  EXPECT_EQ(Sample(W), KeyState::Up);
+  keys().KeyDown(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+  keys().KeyDown(W);  // a repeat of a held key changes nothing
+  EXPECT_EQ(Sample(W), KeyState::Held);
+  EXPECT_EQ(Sample(W), KeyState::Held);
+  keys().KeyUp(W);
+  EXPECT_EQ(Sample(W), KeyState::Released);
+  EXPECT_EQ(Sample(W), KeyState::Up);
+
+  keys().KeyDown(W);  // a tap between two samples: only its toggle bit is seen
+  keys().KeyUp(W);
+  EXPECT_EQ(Sample(W), KeyState::Released);
+  EXPECT_EQ(Sample(W), KeyState::Up);
+
+  keys().KeyDown(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+  keys().KeyUp(W);  // released and pressed again between samples
+  keys().KeyDown(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+
+  fake_->fail_ = true;  // an unreadable sample changes nothing
+  keys().KeyUp(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+  fake_->fail_ = false;
+  EXPECT_EQ(Sample(W), KeyState::Released);
+}
+
+TEST_F(InputSystemTest, CodesOutsideTheTableAlwaysReadUp) {
+  keys().KeyDown(300);
+  keys().KeyDown(-5);
+  input_->Update(0.0f);
+  for (int code : {300, -5, 256, 1 << 30}) EXPECT_EQ(input_->GetKeyState(code), KeyState::Up) << code;
+}
+
+TEST_F(InputSystemTest, PressedKeysComeInAscendingOrderAndModifiersSetTheirGenericCode) {
+  keys().KeyDown(68);
+  keys().KeyDown(2);
+  keys().KeyDown(163);  // right Ctrl
+  input_->Update(0.0f);
+  EXPECT_EQ(input_->GetPressedKeys(), (std::vector<int>{2, 17, 68, 163}));
+  keys().KeyDown(162);  // left Ctrl as well; the generic code stays held
+  EXPECT_EQ(Sample(17), KeyState::Held);
+  keys().KeyUp(163);
+  EXPECT_EQ(Sample(17), KeyState::Held) << "still down on the other side";
+  keys().KeyUp(162);
+  EXPECT_EQ(Sample(17), KeyState::Released);
+  EXPECT_TRUE(input_->GetPressedKeys().empty());
+}
+
+TEST(InputKeyNames, TheTableNamesItsCodesAndNothingElse) {
+  const std::pair<unsigned, const char*> names[] = {
+      {1, "LMB"},    {2, "RMB"},      {4, "MMB"},   {8, "Backspace"}, {9, "Tab"},     {13, "Enter"}, {16, "Shift"},
+      {27, "ESC"},   {32, "Space"},   {37, "Left"}, {38, "Up"},       {39, "Right"},  {40, "Down"},  {48, "0"},
+      {57, "9"},     {65, "A"},       {90, "Z"},    {112, "F1"},      {123, "F12"},   {160, "LShift"},
+      {161, "RShift"}, {186, ";"},    {187, "+"},   {188, ","},       {189, "-"},     {190, "."},    {191, "/"},
+      {192, "`"},    {219, "["},      {220, "\\"},  {221, "]"},       {222, "'"},     {0, ""},       {3, ""},
+      {17, ""},      {18, ""},        {47, ""},     {96, ""},         {124, ""},      {162, ""},     {193, ""},
+      {300, ""},
+  };
+  for (const auto& [code, name] : names) EXPECT_EQ(InputSystem::GetKeyName(code), name) << code;
+  int named = 0;
+  for (unsigned code = 0; code < 256; ++code) named += InputSystem::GetKeyName(code).empty() ? 0 : 1;
+  EXPECT_EQ(named, 74);
+}
+
+TEST_F(InputSystemTest, TheMouseMapsToScreenWorldAndAimPositions) {
+  Camera* camera = Camera::GetInstance();
+  camera->position_ = {1000.0f, -500.0f, 0.0f, 1.0f};
+  fake_->mouseX_ = 640;
+  fake_->mouseY_ = 360;
+  EXPECT_EQ(input_->GetMouseScreenPosition(), glm::vec2(0.0f, 0.0f));
+  EXPECT_EQ(input_->GetMouseWorldPosition(), glm::vec2(1000.0f, -500.0f));
+  fake_->mouseX_ = 1280;
+  fake_->mouseY_ = 0;
+  EXPECT_EQ(input_->GetMouseScreenPosition(), glm::vec2(1.0f, 1.0f));
+  EXPECT_EQ(input_->GetMouseWorldPosition(),
+            glm::vec2(1000.0f + camera->viewWidth_ / 2.0f, -500.0f + camera->viewWidth_ * camera->aspect_ / 2.0f));
+
+  // At 1.5 times the reference window, camera units are world units times 1.5:
+  // the aim divides that back out.
+  camera->windowScale_ = {1.5f, 1.5f};
+  camera->position_ = {1500.0f, -750.0f, 0.0f, 1.0f};
+  fake_->mouseX_ = 640;
+  fake_->mouseY_ = 360;
+  EXPECT_EQ(input_->GetMouseAimPosition(), glm::vec2(1000.0f, -500.0f));
+}
+
+TEST(SdlInputSource, KeyAndButtonEventsReachTheTableByVirtualKeyCode) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  {
+    SdlInputSource source;
+    uint8_t state[256];
+    source.GetKeyboardState(state);  // starts watching
+    auto key = [](Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.keysym.scancode = code;
+      event.key.repeat = repeat;
+      SDL_PushEvent(&event);
+    };
+    auto button = [](Uint32 type, Uint8 which) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = which;
+      SDL_PushEvent(&event);
+    };
+    key(SDL_KEYDOWN, SDL_SCANCODE_W);
+    key(SDL_KEYDOWN, SDL_SCANCODE_W, 1);
+    key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT);
+    key(SDL_KEYDOWN, SDL_SCANCODE_EQUALS);
+    key(SDL_KEYUP, SDL_SCANCODE_EQUALS);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    key(SDL_KEYDOWN, SDL_SCANCODE_KP_1);  // no code: ignored
+    source.GetKeyboardState(state);
+    EXPECT_EQ(state[87], 0x81);
+    EXPECT_EQ(state[160], 0x81);
+    EXPECT_EQ(state[16], 0x81);
+    EXPECT_EQ(state[187], 0x01);
+    EXPECT_EQ(state[2], 0x81);
+    EXPECT_EQ(state[0], 0x00);
+    const std::pair<SDL_Scancode, int> codes[] = {
+        {SDL_SCANCODE_A, 65},      {SDL_SCANCODE_Z, 90},        {SDL_SCANCODE_0, 48},      {SDL_SCANCODE_1, 49},
+        {SDL_SCANCODE_F11, 122},   {SDL_SCANCODE_ESCAPE, 27},   {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_SPACE, 32},
+        {SDL_SCANCODE_DOWN, 40},   {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_RALT, 165}, {SDL_SCANCODE_KP_1, 0},
+    };
+    for (const auto& [scancode, code] : codes) EXPECT_EQ(SdlInputSource::VirtualKeyOf(scancode), code) << scancode;
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "core/InputSystem.h"
+#include "core/Settings.h"
+#include "core/SoundSystem.h"
+#include "graphics/GraphicsClient.h"
+#include "support/AudioFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::vector<int> kDefaults = {87, 65, 83, 68, 2, 1, 27};
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitializeSoundWithBuses(dir_.path(), 11);
+    Reset();
+  }
+  void Reset() {
+    for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
+    GraphicsClient::GetInstance()->fullscreen_ = true;
+    InputSystem::GetInstance()->SetKeyBindings({});
+  }
+  void TearDown() override {
+    SoundSystem::DestroyInstance();
+    GraphicsClient::DestroyInstance();
+    InputSystem::DestroyInstance();
+  }
+  static SoundSystem* Sound() { return SoundSystem::GetInstance(); }
+  static float Volume(int bus) {
+    float volume = -1.0f;
+    Sound()->GetBus(bus)->getVolume(&volume);
+    return volume;
+  }
+  static bool Fullscreen() { return GraphicsClient::GetInstance()->fullscreen_; }
+  static std::vector<int> Bindings() { return InputSystem::GetInstance()->keyBindings_; }
+  void Load(const std::string& text) { LoadSettings(dir_.Write("Quilm.ini", text)); }
+
+  ManualAudio audio_;
+  TempDir dir_;
+};
+
+TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
+  Sound()->GetBus(0)->setVolume(0.5f);
+  Sound()->GetBus(2)->setVolume(1.0f / 3.0f);
+  Sound()->GetBus(4)->setVolume(1.75f);
+  GraphicsClient::GetInstance()->fullscreen_ = false;
+  InputSystem::GetInstance()->SetKeyBindings({69, 81, -5, 300, 16, 1, 80});
+  const std::string path = dir_.path() + "/Quilm.ini";
+  SaveSettings(path);
+  EXPECT_EQ(dir_.Read("Quilm.ini"),
+            "[Audio]\nMasterVolume=0.5\nMusicVolume=0.333333\nSfxVolume=1.75\n\n[Window]\nFullscreen=0\n\n"
+            "[Controls]\nUp=69\nLeft=81\nDown=-5\nRight=300\nDash=16\nShoot=1\nPause=80\n");
+  for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
+  GraphicsClient::GetInstance()->fullscreen_ = true;
+  LoadSettings(path);
+  EXPECT_FLOAT_EQ(Volume(0), 0.5f);
+  EXPECT_NEAR(Volume(2), 1.0f / 3.0f, 1e-6);
+  EXPECT_FLOAT_EQ(Volume(4), 1.75f);
+  EXPECT_FLOAT_EQ(Volume(10), 1.75f);
+  EXPECT_FALSE(Fullscreen());
+  EXPECT_EQ(Bindings(), (std::vector<int>{69, 81, -5, 300, 16, 1, 80}));
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  bool fullscreen;
+  std::vector<int> bindings;
+  float master, music, sfx;
+};
+
+TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
+  std::vector<int> pauseFirst = kDefaults;
+  pauseFirst[6] = 80;
+  pauseFirst[0] = 73;
+  const Case cases[] = {
+      {"no file content", "", true, kDefaults, 1, 1, 1},
+      {"Fullscreen 0", "[Window]\nFullscreen=0\n", false, kDefaults, 1, 1, 1},
+      {"Fullscreen 00", "[Window]\nFullscreen=00\n", true, kDefaults, 1, 1, 1},
+      {"Fullscreen false", "[Window]\nFullscreen=false\n", true, kDefaults, 1, 1, 1},
+      {"Fullscreen empty", "[Window]\nFullscreen=\n", true, kDefaults, 1, 1, 1},
+      {"Fullscreen alone", "[Window]\nFullscreen\n", true, kDefaults, 1, 1, 1},
+      {"window line unknown", "[Window]\nWindowed=0\n", true, kDefaults, 1, 1, 1},
+      {"sfx to both buses", "[Audio]\nSfxVolume=0.25\n\n\n", true, kDefaults, 1, 1, 0.25f},
+      {"controls in another order",
+       "[Controls]\nPause=80\nRight=68\nDown=83\nUp=73\nLeft=65\nShoot=1\nDash=2\n", true, pauseFirst, 1, 1, 1},
+      {"five control lines swallow the audio header",
+       "[Controls]\nUp=1\nLeft=2\nDown=3\nRight=4\nDash=5\n[Audio]\nMasterVolume=0.1\nMusicVolume=0.2\nSfxVolume=0.3\n",
+       true, {1, 2, 3, 4, 5, 1, 27}, 1, 1, 1},
+      {"letters, spaces and trailing text", "[Controls]\nUp=abc\nLeft= 69\nDown=70x\nRight=\nDash\nShoot=+7\nPause=-9\n",
+       true, {87, 69, 70, 68, 2, 7, -9}, 1, 1, 1},
+      {"a binding beyond 32 bits", "[Controls]\nUp=99999999999\n", true, kDefaults, 1, 1, 1},
+      {"volume with a word after it", "[Audio]\nMasterVolume=0.5 loud\nMusicVolume=.75\nSfxVolume=2\n", true,
+       kDefaults, 0.5f, 0.75f, 2.0f},
+      {"volumes the buses refuse", "[Audio]\nMasterVolume=nan\nMusicVolume=-1\nSfxVolume=inf\n", true, kDefaults, 1,
+       1, 1},
+      {"a volume beyond the float range", "[Audio]\nMasterVolume=1e39\nMusicVolume=abc\nSfxVolume=\n", true,
+       kDefaults, 1, 1, 1},
+      {"a later key wins", "[Audio]\nMusicVolume=0.5\nMusicVolume=0.25\n\n", true, kDefaults, 1, 0.25f, 1},
+      {"headers chain through consumed lines", "[Audio]\nMasterVolume=0.5\n\n[Window]\nFullscreen=0\n", false,
+       kDefaults, 0.5f, 1, 1},
+      {"windows line ends", "[Audio]\r\nMusicVolume=0.5\r\n\r\n\r\n[Window]\r\nFullscreen=0\r\n", false, kDefaults,
+       1, 0.5f, 1},
+      {"a truncated file", "[Controls]\nUp=10\nLeft=11", true, {10, 11, 83, 68, 2, 1, 27}, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    Load(c.text);
+    EXPECT_EQ(Fullscreen(), c.fullscreen) << c.what;
+    EXPECT_EQ(Bindings(), c.bindings) << c.what;
+    EXPECT_FLOAT_EQ(Volume(0), c.master) << c.what;
+    EXPECT_FLOAT_EQ(Volume(2), c.music) << c.what;
+    EXPECT_FLOAT_EQ(Volume(4), c.sfx) << c.what;
+    EXPECT_FLOAT_EQ(Volume(10), c.sfx) << c.what;
+  }
+}
+
+TEST_F(SettingsTest, AMissingFileAppliesTheDefaultBindingsOnly) {
+  Sound()->GetBus(2)->setVolume(0.4f);
+  LoadSettings(dir_.path() + "/absent.ini");
+  EXPECT_EQ(Bindings(), kDefaults);
+  EXPECT_FLOAT_EQ(Volume(2), 0.4f);
+  EXPECT_TRUE(Fullscreen());
+  std::vector<int> list = {5};
+  DefaultControls(list);
+  EXPECT_EQ(list, (std::vector<int>{5, 87, 65, 83, 68, 2, 1, 27}));
+}
+
+TEST_F(SettingsTest, SavingWithoutBusesWritesVolumeOneAndAnUnwritablePathWritesNothing) {
+  SoundSystem::DestroyInstance();  // a sound system with no buses at all
+  InputSystem::GetInstance()->SetKeyBindings(kDefaults);
+  SaveSettings(dir_.path() + "/Quilm.ini");
+  EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 50), "[Audio]\nMasterVolume=1\nMusicVolume=1\nSfxVolume=1\n\n");
+  LoadSettings(dir_.path() + "/Quilm.ini");  // and reading skips the buses that are not there
+  EXPECT_EQ(Bindings(), kDefaults);
+  SaveSettings(dir_.path() + "/no/such/folder/Quilm.ini");
+  EXPECT_EQ(dir_.Read("no/such/folder/Quilm.ini"), "");
+}
+
+}  // namespace
