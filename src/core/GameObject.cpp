@@ -15,13 +15,11 @@ namespace {
 
 std::int32_t lastObjectId = 0;
 
-// Loads a required base module; code 49 when it is missing or of another kind.
-Module* LoadRequired(const std::string& name, ModuleType kind, const char* message) {
-  Module* module = LoadModule(name, kind);
-  if (!module || module->type_ != kind) {
-    delete module;
-    throw EngineException(49, message);
-  }
+// Loads a required base module; code 49 when it is missing or of another class.
+template <class T>
+T* LoadRequired(const std::string& name, const char* message) {
+  T* module = LoadModuleOf<T>(name);
+  if (!module) throw EngineException(49, message);
   return module;
 }
 
@@ -30,8 +28,8 @@ Module* LoadRequired(const std::string& name, ModuleType kind, const char* messa
 GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(name) {
   try {
     AddModule(new Physics());
-    AddModule(LoadRequired(name, ModuleType::Transform, "Object's transform module was not created."));
-    AddModule(LoadRequired(name, ModuleType::GraphicsModule, "Object's graphics module was not created."));
+    AddModule(LoadRequired<Transform>(name, "Object's transform module was not created."));
+    AddModule(LoadRequired<GraphicsModule>(name, "Object's graphics module was not created."));
     AddModule(new TimerModule());
   } catch (...) {
     // No destructor runs for a half-built object: free what was made.

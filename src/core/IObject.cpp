@@ -7,11 +7,8 @@
 
 IObject::IObject(const std::string& name) : GameObject(name) {
   type_ = ObjectType::IObject;
-  Module* box = LoadModule(name, ModuleType::SquareCollider);
-  if (!dynamic_cast<SquareCollider*>(box)) {
-    delete box;
-    throw EngineException(49, "IObject's SQUAREcollider module was not created.");
-  }
+  SquareCollider* box = LoadModuleOf<SquareCollider>(name);
+  if (!box) throw EngineException(49, "IObject's SQUAREcollider module was not created.");
   AddModule(box);
   if (NameContains("emberTree")) AttachEmitter("Embers", this);
 }

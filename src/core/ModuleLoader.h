@@ -13,3 +13,13 @@ std::string ModuleKindName(ModuleType kind);
 // the file does not open or it holds no object. Code 36 for an empty name; a
 // malformed file raises the serialiser's error.
 Module* LoadModule(const std::string& objectName, ModuleType kind);
+
+// LoadModule of T's kind, kept only when the file holds a T (or a subclass):
+// another class is deleted and gives none, like a missing file.
+template <class T>
+T* LoadModuleOf(const std::string& objectName) {
+  Module* module = LoadModule(objectName, T::kType);
+  if (T* typed = dynamic_cast<T*>(module)) return typed;
+  delete module;
+  return nullptr;
+}

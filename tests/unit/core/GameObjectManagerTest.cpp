@@ -150,6 +150,19 @@ TEST_F(GameObjectManagerTest, EveryPairIsTestedInBothOrders) {
   EXPECT_EQ(mover->Position(), glm::vec4(0.5f, -0.25f, 0, 1));
 }
 
+TEST_F(GameObjectManagerTest, AnObjectThatDiesInItsUpdateIsStillTestedAsTheSecond) {
+  Probe* mover = Add("Mover", 0, 0);
+  Box(*mover, true, 200);
+  mover->Get<Physics>()->velocity_ = {10, 0, 0, 0};
+  mover->onUpdate_ = [](Probe& self) { self.alive_ = false; };
+  Box(*Add("Wall", 20, 30, 1), false, 200);
+  manager_->Update(0.1f);
+  EXPECT_EQ(mover->Position(), glm::vec4(0, 0, 0, 1));  // stepped to x 1, then the wall pushed it back
+  EXPECT_EQ(manager_->objects_.size(), 2u);
+  manager_->Update(0.1f);
+  EXPECT_EQ(manager_->objects_.size(), 1u);
+}
+
 TEST_F(GameObjectManagerTest, CirclesTouchingCollideUnlessEitherIsDisabled) {
   for (bool disabled : {false, true}) {
     Probe* shooter = Add("Player", 5000, 5000, 0);
