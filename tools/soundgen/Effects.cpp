@@ -30,6 +30,7 @@ Buffer Tone(float seconds, float f0, float f1, float decay) {
 }
 
 Buffer Finish(Buffer b, float peak = 0.8f) {
+  synth::HighPass(b, 20.0f);
   synth::FadeEdges(b, 0.002f, 0.03f);
   synth::Normalize(b, peak);
   return b;

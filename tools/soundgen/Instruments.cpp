@@ -12,7 +12,10 @@ using synth::kRate;
 Buffer Pluck(float hz, float seconds, float brightness, synth::Rng& rng) {
   const int period = std::max(2, static_cast<int>(kRate / hz));
   std::vector<float> line(static_cast<size_t>(period));
-  for (float& v : line) v = rng.Signed();
+  float mean = 0.0f;
+  for (float& v : line) mean += v = rng.Signed();
+  mean /= static_cast<float>(line.size());
+  for (float& v : line) v -= mean;  // a string at rest has no offset
   Buffer out(static_cast<size_t>(Frames(seconds)));
   size_t pos = 0;
   float last = 0.0f;

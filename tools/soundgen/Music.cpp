@@ -21,6 +21,14 @@ const std::vector<std::vector<int>> kRhythms = {
     {2, 2, 2, 2}, {3, 1, 2, 2}, {2, 1, 1, 4}, {4, 2, 2}, {1, 1, 2, 4}, {2, 2, 4}, {2, -1, 1, 2, 2}, {3, 1, 4},
 };
 
+// Takes out any constant offset; a filter would break the seamless loop.
+void RemoveOffset(Buffer& buffer) {
+  double sum = 0.0;
+  for (float v : buffer) sum += v;
+  const auto mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(1, buffer.size())));
+  for (float& v : buffer) v -= mean;
+}
+
 class Composer {
  public:
   explicit Composer(const Piece& piece) : p_(piece), rng_(piece.seed), beat_(60.0f / piece.bpm) {}
@@ -35,6 +43,7 @@ class Composer {
     out_.resize(static_cast<size_t>(Frames(LoopSeconds() + kTail)), 0.0f);
     synth::Reverb(out_, Wet(), Room());
     synth::WrapTail(out_, Frames(LoopSeconds()));
+    RemoveOffset(out_);
     synth::Normalize(out_, 0.85f);
     return out_;
   }
@@ -258,6 +267,7 @@ Buffer DrumLayer(float bpm, int bars, uint32_t seed) {
   }
   synth::Reverb(out, 0.15f, 0.4f);
   synth::WrapTail(out, Frames(loop));
+  RemoveOffset(out);
   synth::Normalize(out, 0.8f);
   return out;
 }

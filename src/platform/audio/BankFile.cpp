@@ -216,12 +216,11 @@ bool DecodeBank(const std::string& contents, BankData& result) {
   for (const BankSample& s : bank.samples) bytes += s.pcm.size() * 2;
   if (contents.size() - pos != bytes || !SamplesKnown(bank)) return false;
   for (BankSample& s : bank.samples) {
-    for (int16_t& value : s.pcm) {
-      const auto lo = static_cast<uint8_t>(contents[pos]);
-      const auto hi = static_cast<uint8_t>(contents[pos + 1]);
-      value = static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
-      pos += 2;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(contents.data() + pos);
+    for (size_t i = 0; i < s.pcm.size(); ++i) {
+      s.pcm[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     }
+    pos += s.pcm.size() * 2;
   }
   result = std::move(bank);
   return true;
@@ -235,11 +234,12 @@ bool WriteBankFile(const std::string& path, const BankData& bank) {
 }
 
 bool ReadBankFile(const std::string& path, BankData& bank) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  return DecodeBank(buffer.str(), bank);
+  std::string contents(static_cast<size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(contents.data(), static_cast<std::streamsize>(contents.size()))) return false;
+  return DecodeBank(contents, bank);
 }
 
 }  // namespace audio
