@@ -154,13 +154,7 @@ void GraphicsClient::FollowPlayer() {
 }
 
 void GraphicsClient::Draw() {
-  Camera::GetInstance()->Update();
-  DrawMap();
-  DrawGameObjects();
-  DrawEmitters();
-  DrawMinimap();
-  DrawAimArrows();
-  DrawCursor();
+  QueueRenderPasses();
   FlushDrawCalls();
   InputSystem* input = InputSystem::GetInstance();
   if (input->GetKeyState(kKeyU) == KeyState::Pressed && input->GetKeyState(kCtrl) == KeyState::Held) {

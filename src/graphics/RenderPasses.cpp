@@ -46,6 +46,16 @@ void DrawMap() {
   QueueMapChunks(maps, tutorial ? kTutorialShadowMap : kLevelShadowMap, kShadowMapLayer);
 }
 
+void QueueRenderPasses() {
+  Camera::GetInstance()->Update();
+  DrawMap();
+  DrawGameObjects();
+  DrawEmitters();
+  DrawMinimap();
+  DrawAimArrows();
+  DrawCursor();
+}
+
 void DrawEmitters() {
   // Particles are queued per emitter with QueueEmitterParticles once the
   // emitter manager holds emitters.

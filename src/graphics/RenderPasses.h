@@ -12,6 +12,10 @@ void DrawAimArrows();        // the player's arrow to the mouse and the enemies'
 void DrawCursor();           // the game's own mouse cursor, every scene
 void DrawDebugVelocities();  // drawn directly, after the flush
 
+// The frame's draw up to the flush: the camera's update, then every queuing
+// pass in order.
+void QueueRenderPasses();
+
 // One debug line: from origin to origin + factor * direction, in world units.
 struct DebugLine {
   glm::vec2 direction_{0.0f};

@@ -133,13 +133,7 @@ class RenderFrame : public ::testing::Test {
     glClearColor(0.0f, 0.0f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     VFXManager::GetInstance()->Draw();
-    Camera::GetInstance()->Update();
-    DrawMap();
-    DrawGameObjects();
-    DrawEmitters();
-    DrawMinimap();
-    DrawAimArrows();
-    DrawCursor();
+    QueueRenderPasses();
     FlushDrawCalls();
     SaveShot(cx);
   }
