@@ -33,10 +33,10 @@ void LeafClump(Canvas& c, float cx, float cy, float r, Color base, uint32_t seed
 // A tapering trunk from (bx, by) up to (tx, ty) with bark streaks.
 void Trunk(Canvas& c, float bx, float by, float tx, float ty, float wb, float wt, Color bark, uint32_t seed) {
   std::vector<Vec2> poly = {{bx - wb, by}, {tx - wt, ty}, {tx + wt, ty}, {bx + wb, by}};
-  // Roots.
+  // Roots that flare out into the ground.
   for (int s = -1; s <= 1; s += 2) {
-    FillPolygon(c, {{bx + s * wb * 0.4f, by - wb * 1.2f}, {bx + s * wb * 2.2f, by + 4}, {bx + s * wb * 0.6f, by + 2}},
-                Scale(bark, s < 0 ? 1.05f : 0.75f));
+    FillLimb(c, {bx + s * wb * 0.4f, by - wb * 1.2f}, {bx + s * wb * 1.1f, by - wb * 0.2f}, wb * 0.34f, Scale(bark, 0.9f));
+    FillLimb(c, {bx + s * wb * 1.1f, by - wb * 0.2f}, {bx + s * wb * 1.6f, by + 2}, wb * 0.18f, Scale(bark, 0.85f));
   }
   c.Fill(std::min(bx, tx) - wb, ty, std::max(bx, tx) + wb, by, [&](float x, float y) { return SdPolygon(x, y, poly); },
          [&](float x, float y, float) {
@@ -155,38 +155,37 @@ Canvas PaintSpiritTree() {
   const int w = 560, h = 640;
   Canvas c(w, h);
   TreeStyle st{Rgb(0x4f8f45), Rgb(0x2c5a30), Rgb(0x7a5a40), false};
-  float baseX = w * 0.5f, baseY = h - 20.0f;
-  // A massive trunk with many roots.
-  for (int i = -3; i <= 3; ++i) {
-    if (i == 0) continue;
-    FillLimb(c, {baseX + i * 12.0f, baseY - 60}, {baseX + i * 40.0f, baseY + 2}, 10, Scale(st.bark, i < 0 ? 1.05f : 0.8f));
-  }
-  Trunk(c, baseX, baseY, baseX + 6, h * 0.38f, 62, 38, st.bark, 311);
+  float baseX = w * 0.5f, baseY = h - 24.0f;
+  Trunk(c, baseX, baseY, baseX + 6, 300, 66, 40, st.bark, 311);
+  // Big branches reaching into the crown.
+  for (int s = -1; s <= 1; s += 2) FillLimb(c, {baseX + s * 20.0f, 330}, {baseX + s * 150.0f, 210}, 14, st.bark);
   Rng rng(57);
   for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 32; ++i) {
       float a = rng.Uniform(0, 2 * kPi), d = std::sqrt(rng.Uniform(0, 1));
-      float x = baseX + std::cos(a) * 220 * d, y = 190 + std::sin(a) * 140 * d;
-      float r = rng.Uniform(58, 88);
-      if (pass == 1 && y > 260) continue;
+      float x = baseX + std::cos(a) * 170 * d, y = 190 + std::sin(a) * 95 * d;
+      float r = rng.Uniform(52, 76);
+      if (pass == 1 && y > 250) continue;
       Color col = pass == 0 ? st.leafDark : Mix(st.leaf, st.leafDark, Clamp01((x - baseX + y - 190) / 500.0f + 0.3f));
       LeafClump(c, x, y + (pass == 0 ? 14 : 0), r, col, 900 + i * 13 + pass * 7);
     }
   c = Inked(c, 2.2f);
   // Five round doors in the trunk and roots, each with a tiny lamp.
-  const float doors[5][2] = {{-30, 520}, {28, 470}, {-8, 410}, {40, 560}, {-44, 590}};
+  const float doors[5][2] = {{-30, 520}, {26, 468}, {-8, 404}, {38, 566}, {-44, 590}};
   for (const auto& d : doors) {
     float x = baseX + d[0], y = d[1];
-    FillEllipse(c, x, y, 11, 14, Rgb(0x2a1d14));
-    FillEllipse(c, x, y + 1, 8, 11, Rgb(0x4a3322));
-    FillBall(c, x + 12, y - 10, 3, 3, pal::kEmberHot);
+    FillEllipse(c, x, y, 12, 15, Rgb(0x2a1d14));
+    FillEllipse(c, x, y + 1, 9, 12, Rgb(0x4a3322));
+    FillBall(c, x + 13, y - 11, 3.2f, 3.2f, pal::kEmberHot);
+    Glow(c, x + 13, y - 11, 10, WithAlpha(pal::kEmberHot, 0.6f));
   }
-  // Hanging moss and glowing motes.
-  for (int i = 0; i < 14; ++i) {
-    float x = rng.Uniform(80, 480), y = rng.Uniform(230, 300);
-    FillCapsule(c, {x, y}, {x + rng.Uniform(-3, 3), y + rng.Uniform(20, 50)}, 2.2f, WithAlpha(pal::kMoss, 0.9f));
+  // Wisps of hanging moss and glowing motes.
+  for (int i = 0; i < 16; ++i) {
+    float x = rng.Uniform(120, 440), y = rng.Uniform(250, 290);
+    float len = rng.Uniform(16, 34);
+    FillCapsule(c, {x, y}, {x + std::sin(i * 1.3f) * 3, y + len}, 1.3f, WithAlpha(Rgb(0x9ab860), 0.75f));
   }
-  for (int i = 0; i < 20; ++i) Glow(c, rng.Uniform(60, 500), rng.Uniform(60, 420), rng.Uniform(5, 10), WithAlpha(pal::kSpiritGlow, 0.7f));
+  for (int i = 0; i < 20; ++i) Glow(c, rng.Uniform(90, 470), rng.Uniform(90, 330), rng.Uniform(5, 10), WithAlpha(pal::kSpiritGlow, 0.7f));
   return c;
 }
 

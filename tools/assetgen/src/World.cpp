@@ -274,7 +274,9 @@ Color Floor(float x, float y) {
   } else {
     float bloom = LowField(x, y).bloom;
     float r = std::sqrt(x * x + y * y * 2.0f);
-    float chance = Smooth(0.6f, 0.8f, bloom) * 0.35f + (1 - Smooth(600, 1200, r)) * 0.3f;
+    // Flowers grow in drifts, thickest in the glade.
+    float drift = Smooth(0.55f, 0.75f, Fbm(x / 140.0f, y / 140.0f, 32, 2));
+    float chance = (Smooth(0.6f, 0.8f, bloom) * 0.35f + (1 - Smooth(600, 1200, r)) * 0.25f) * drift;
     Color fl;
     if (chance > 0.01f && Scatter(x, y, 40, 33, chance, fl, true)) out = fl;
   }
