@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <streambuf>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -91,38 +92,52 @@ void ReadAllBytes(const std::vector<TextureInfo>& list) {  // warms the page cac
   }
 }
 
+// On a thread of its own like the loader, so both see the same allocator
+// behaviour (the main thread's heap gives its large blocks back to the system).
 double BareDecode(const std::vector<TextureInfo>& list, double& megabytes) {
   stbi_set_flip_vertically_on_load(1);
   megabytes = 0;
   const auto start = Clock::now();
-  for (const TextureInfo& t : list) {
-    FILE* f = std::fopen(t.path_.c_str(), "rb");
-    if (!f) continue;
-    int w = 0, h = 0, n = 0;
-    stbi_uc* px = stbi_load_from_file(f, &w, &h, &n, 4);
-    std::fclose(f);
-    if (px) megabytes += w * h * 4 / 1e6;
-    stbi_image_free(px);
-  }
+  std::thread decoder([&] {
+    for (const TextureInfo& t : list) {
+      FILE* f = std::fopen(t.path_.c_str(), "rb");
+      if (!f) continue;
+      int w = 0, h = 0, n = 0;
+      stbi_uc* px = stbi_load_from_file(f, &w, &h, &n, 4);
+      std::fclose(f);
+      if (px) megabytes += w * h * 4 / 1e6;
+      stbi_image_free(px);
+    }
+  });
+  decoder.join();
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// From StartLoader to FinishLoading; the main thread either waits or keeps
-// clearing and swapping the window as the loading screen does.
-double ThroughLoader(GraphicsClient* client, bool drawing, int& frames) {
+// How the main thread spends the loading time.
+enum class MainThread { Waiting, Drawing60, DrawingFlat };
+
+// From StartLoader to FinishLoading; meanwhile the main thread waits, or clears
+// and swaps the window as the loading screen does: at 60 frames a second (as
+// with vertical sync on a display) or as fast as it can (as under Xvfb).
+double ThroughLoader(GraphicsClient* client, MainThread main, int& frames) {
   TextureManager::DestroyInstance();
   TextureManager* textures = TextureManager::GetInstance();
   frames = 0;
   const auto start = Clock::now();
+  auto nextFrame = start;
   textures->StartLoader();
   while (textures->finished_ != 1) {
-    if (drawing) {
-      glClearColor(0, 0, 0.5f, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      SDL_GL_SwapWindow(client->window_);
-      ++frames;
-    } else {
+    if (main == MainThread::Waiting) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    glClearColor(0, 0, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(client->window_);
+    ++frames;
+    if (main == MainThread::Drawing60) {
+      nextFrame += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(nextFrame);
     }
   }
   try {
@@ -163,24 +178,30 @@ int main(int argc, char** argv) {
 
   NullBuffer null;
   std::streambuf* coutBuffer = std::cout.rdbuf();
-  double bare = 1e9, idle = 1e9, drawing = 1e9, megabytes = 0;
-  int frames = 0, bestFrames = 0;
+  const MainThread modes[] = {MainThread::Waiting, MainThread::Drawing60, MainThread::DrawingFlat};
+  double bare = 1e9, megabytes = 0;
+  double best[3] = {1e9, 1e9, 1e9};
+  int bestFrames[3] = {};
   for (int round = 0; round < 3; ++round) {
     bare = std::min(bare, BareDecode(list, megabytes));
     std::cout.rdbuf(&null);  // the "loading texture:" lines
-    idle = std::min(idle, ThroughLoader(client, false, frames));
-    const double d = ThroughLoader(client, true, frames);
-    std::cout.rdbuf(coutBuffer);
-    if (d < drawing) {
-      drawing = d;
-      bestFrames = frames;
+    for (int m = 0; m < 3; ++m) {
+      int frames = 0;
+      const double t = ThroughLoader(client, modes[m], frames);
+      if (t < best[m]) {
+        best[m] = t;
+        bestFrames[m] = frames;
+      }
     }
+    std::cout.rdbuf(coutBuffer);
   }
-  std::printf("textures: %zu, decoded: %.1f MB\n", list.size(), megabytes);
+  const char* labels[] = {"main thread waiting", "main thread drawing, 60 fps", "main thread drawing, unthrottled"};
+  std::printf("textures: %zu, decoded: %.1f MB (best of 3 rounds)\n", list.size(), megabytes);
   std::printf("bare stb_image decode, one thread: %.3f s\n", bare);
-  std::printf("loader, main thread waiting:       %.3f s  ratio %.3f\n", idle, idle / bare);
-  std::printf("loader, main thread drawing:       %.3f s  ratio %.3f  (%d frames meanwhile)\n", drawing,
-              drawing / bare, bestFrames);
+  for (int m = 0; m < 3; ++m) {
+    std::printf("loader, %-33s %.3f s  ratio %.3f  (%d frames meanwhile)\n", (std::string(labels[m]) + ":").c_str(),
+                best[m], best[m] / bare, bestFrames[m]);
+  }
   std::printf("goal: ratio <= 1.30\n");
 
   ShutdownGraphics();

@@ -47,5 +47,6 @@ class SceneManager : public ISystem {
   static SceneManager* instance_;
 };
 
-// Appends a pause overlay (focus lost during play).
+// Focus lost during play: appends the pause overlay once the game has one; until
+// then losing focus only pauses.
 void OpenPauseOverlay();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/CircleObject.h"
 #include "core/ColliderOverlay.h"
+#include "core/DataPaths.h"
 #include "core/DebugObject.h"
 #include "core/GameObjectManager.h"
 #include "core/ModuleLoader.h"
@@ -130,6 +132,18 @@ TEST_F(ColliderOverlayTest, DebugSwitchBuildsTheOverlayClassesByName) {
   EXPECT_EQ(objects[1]->name_, "EnemyCollider");
   EXPECT_NE(dynamic_cast<CircleObject*>(objects[2]), nullptr);
   EXPECT_EQ(static_cast<CircleObject*>(objects[2])->target_, enemy->id_);
+}
+
+TEST(ColliderOverlayData, EveryOverlayNameBuildsFromTheGamesFiles) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(QUILM_SOURCE_DIR);
+  LoadDataPaths("Data/AllPaths.json");
+  for (const char* name : {"PlayerCollider", "InteractableCollider", "EnemyCollider", "Circle"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(DebugObject(name, nullptr));
+  }
+  DataPaths().clear();
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

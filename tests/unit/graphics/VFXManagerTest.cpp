@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -11,6 +13,7 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Transform.h"
+#include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
@@ -43,6 +46,7 @@ class VFXManagerTest : public ::testing::Test {
     dir_.Write("c_tilted.json", Definition("tilted", true, 1, 1));
     dir_.Write("d_flat_again.json", Definition("flat", true, 99, 99));
     vfx_ = VFXManager::GetInstance();
+    vfx_->definitions_.clear();  // whatever the working directory's "Data/VFX/" held
     vfx_->LoadVFX(dir_.path());
     drawQueue.clear();
   }
@@ -220,6 +224,28 @@ TEST_F(VFXManagerTest, FollowingEffectTracksItsObjectAndOutlivesIt) {
   const std::vector<DrawCall> calls = TakeDrawQueue();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_FLOAT_EQ(calls[0].Depth(), -20.0f / 400.0f);  // sorted by its y like the objects
+}
+
+TEST(VFXDefinitions, TheGamesEffectsLoadWithTheirKindsAndAnimations) {
+  VFXManager* vfx = VFXManager::GetInstance();
+  vfx->definitions_.clear();
+  vfx->LoadVFX(std::string(QUILM_SOURCE_DIR) + "/Data/VFX");
+  LoadAnimationList(std::string(QUILM_SOURCE_DIR) + "/Data/AllAnimations.json");
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"PlayerDash", true},           {"vfx_PlayerDashAttack", true}, {"PlayerProjectileRangedAttackHit", false},
+      {"vfx_KodamaHouse01", false}, {"vfx_KodamaHouse02", false},   {"vfx_KodamaHouse03", false},
+      {"vfx_KodamaHouse04", false}, {"vfx_KodamaHouse05", false}};
+  EXPECT_EQ(vfx->definitions_.size(), expected.size());
+  for (const auto& [name, iso] : expected) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(vfx->definitions_.count(name), 1u);
+    EXPECT_EQ(vfx->definitions_.at(name).isometric_, iso);
+    const bool animated = std::any_of(AllAnimations.begin(), AllAnimations.end(),
+                                      [&](const AnimationData& a) { return a.animationName_ == name; });
+    EXPECT_TRUE(animated);
+  }
+  AllAnimations.clear();
+  VFXManager::DestroyInstance();
 }
 
 }  // namespace

@@ -255,8 +255,10 @@ Canvas PaintSpirit(int kind, float facing, const SpiritPose& ps, float glow, flo
 
 Canvas PaintElder() {
   Canvas c(220, 260);
-  Glow(c, 110, 140, 110, WithAlpha(pal::kSpiritGlow, 0.25f));
-  Puppet pp(-kPi / 2 + 0.35f, 110, 246, 2.2f);
+  Glow(c, 110, 120, 105, WithAlpha(pal::kSpiritGlow, 0.25f));
+  // The elder floats: its feet stand well above the picture's bottom, where the
+  // scenes put its shadow.
+  Puppet pp(-kPi / 2 + 0.35f, 110, 188, 2.2f);
   Color body = Rgb(0xe2dccb);
   SpiritPose ps;
   pp.Ball({0, 0, 13}, 11, body, 1.2f);

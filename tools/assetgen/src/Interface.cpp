@@ -44,12 +44,16 @@ Canvas PaintArrow(Color col, int w, int h) {
   return Inked(c, 1.5f);
 }
 
+// The game scales this by the character's first letter (the guardian's is 0.375 of
+// it each way), so it is painted for the guardian's feet at that scale.
 Canvas PaintShadow() {
-  Canvas c(128, 64);
-  c.Fill(0, 0, 128, 64, [](float x, float y) { return SdEllipse(x, y, 64, 32, 62, 30); },
-         [](float x, float y, float) {
-           float d = std::sqrt(((x - 64) / 62) * ((x - 64) / 62) + ((y - 32) / 30) * ((y - 32) / 30));
-           return WithAlpha(Rgb(0x0c1410), 0.75f * (1 - Smooth(0.35f, 1.0f, d)));
+  const int w = 288, h = 144;
+  Canvas c(w, h);
+  c.Fill(0, 0, w, h, [&](float x, float y) { return SdEllipse(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 2, h / 2.0f - 2); },
+         [&](float x, float y, float) {
+           float dx = (x - w / 2.0f) / (w / 2.0f - 2), dy = (y - h / 2.0f) / (h / 2.0f - 2);
+           float d = std::sqrt(dx * dx + dy * dy);
+           return WithAlpha(Rgb(0x0c1410), 0.78f * (1 - Smooth(0.3f, 1.0f, d)));
          });
   return c;
 }
@@ -398,7 +402,7 @@ Canvas PaintPage(const std::string& title) {
 void AddInterface(Catalog& cat) {
   cat.Image("ui_Cursor", kUiDir, 48, 48, PaintCursor).splash = true;
   cat.Image("ui_CooldownBar", kUiDir, 256, 32, [] { return PaintBarFill(pal::kMagic); }).splash = true;
-  cat.Image("character_shadow", kUiDir, 128, 64, PaintShadow);
+  cat.Image("character_shadow", kUiDir, 288, 144, PaintShadow);
   cat.Image("ui_PlayerCursorArrow", kUiDir, 96, 48, [] { return PaintArrow(pal::kMagic, 96, 48); });
   cat.Image("ui_EnemyCursorArrow", kUiDir, 96, 48, [] { return PaintArrow(pal::kCorruptGlow, 96, 48); });
   cat.Image("ui_Minimap", kUiDir, 1024, 576, [] { return PaintMinimap(1, false); });

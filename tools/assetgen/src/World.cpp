@@ -21,7 +21,12 @@ float DirtDistance(const DirtRegion& r, float x, float y) {
     float cx = (r.llx + r.urx) / 2, cy = (r.lly + r.ury) / 2;
     float hw = (r.urx - r.llx) / 2 - kInset, hh = (r.lly - r.ury) / 2 - kInset;
     bool clearing = hw > 300 && hh > 250;
-    if (clearing) return SdBox(x, y, cx, cy, hw, hh, std::min(hw, hh) * 0.85f);
+    if (clearing) {
+      // An arena: a trampled oval with a lobed rim.
+      float a = std::atan2((y - cy) / hh, (x - cx) / hw);
+      float lobes = 1 + 0.06f * std::sin(a * 3 + cx * 0.01f) + 0.04f * std::sin(a * 5 + cy * 0.01f);
+      return SdEllipse(x, y, cx, cy, hw * lobes, hh * lobes);
+    }
     // A straight path wanders a little along its length, inside its box.
     bool alongX = hw > hh;
     float wander = std::sin((alongX ? x : y) / 570.0f) * 34 + std::sin((alongX ? x : y) / 190.0f + 0.7f) * 10;
@@ -272,6 +277,11 @@ Color Floor(float x, float y) {
     dirt = Scale(dirt, 1 - lip * 0.18f);
     out = Mix(g, dirt, Smooth(12, -6, d));
   } else {
+    // Worn, yellowed grass around the dirt where feet have strayed.
+    if (d < 140) {
+      float worn = (1 - Smooth(14, 140, d)) * Smooth(0.3f, 0.7f, Fbm(x / 40.0f, y / 40.0f, 35, 2));
+      out = Mix(out, Rgb(0x8f9250), worn * 0.45f);
+    }
     float bloom = LowField(x, y).bloom;
     float r = std::sqrt(x * x + y * y * 2.0f);
     // Flowers grow in drifts, thickest in the glade.
