@@ -6,6 +6,8 @@
 
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/Emitter.h"
+#include "graphics/EmitterManager.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"
@@ -57,8 +59,9 @@ void QueueRenderPasses() {
 }
 
 void DrawEmitters() {
-  // Particles are queued per emitter with QueueEmitterParticles once the
-  // emitter manager holds emitters.
+  if (!EmitterManager::Exists()) return;
+  const bool inMenu = SceneIsLive("Menu");
+  for (Emitter* emitter : EmitterManager::GetInstance()->emitters_) QueueEmitterParticles(*emitter, inMenu);
 }
 
 void DrawCursor() {
