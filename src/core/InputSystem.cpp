@@ -54,7 +54,9 @@ void InputSystem::Initialize() {
 }
 
 void InputSystem::Update(float) {
-  if (!source_->GetKeyboardState(current_)) return;
+  uint8_t sample[256];
+  if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
+  std::copy(std::begin(sample), std::end(sample), std::begin(current_));
   for (int code = 0; code < 256; ++code) {
     const bool down = (current_[code] & kDownBit) != 0;
     const bool changed = current_[code] != previous_[code];

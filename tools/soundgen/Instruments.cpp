@@ -10,24 +10,34 @@ using synth::kPi;
 using synth::kRate;
 
 Buffer Pluck(float hz, float seconds, float brightness, synth::Rng& rng) {
+  // The string's loop is a whole number of samples, so it rings at a pitch
+  // near hz; reading it back a little faster or slower puts it in tune.
   const int period = std::max(2, static_cast<int>(kRate / hz));
+  const float damp = 0.5f * brightness;
+  const float blend = 0.5f * (1.0f - damp);  // share of the previous sample in the loop's low-pass
+  const float ringing = static_cast<float>(kRate) / (static_cast<float>(period) + blend);
+  const double step = hz / ringing;
   std::vector<float> line(static_cast<size_t>(period));
   float mean = 0.0f;
   for (float& v : line) mean += v = rng.Signed();
   mean /= static_cast<float>(line.size());
   for (float& v : line) v -= mean;  // a string at rest has no offset
-  Buffer out(static_cast<size_t>(Frames(seconds)));
+  Buffer raw(static_cast<size_t>(Frames(seconds) * step) + 2);
   size_t pos = 0;
   float last = 0.0f;
-  const float damp = 0.5f * brightness;
-  for (size_t i = 0; i < out.size(); ++i) {
+  for (float& sample : raw) {
     const float current = line[pos];
-    const float next = line[(pos + 1) % line.size()];
-    const float averaged = (current + next) * 0.5f;
-    line[pos] = 0.996f * (averaged * (1.0f - damp) + current * damp);
-    out[i] = current * 0.6f + last * 0.4f;
+    line[pos] = 0.996f * (current * (1.0f - blend) + last * blend);
+    sample = current * 0.6f + last * 0.4f;
     last = current;
     pos = (pos + 1) % line.size();
+  }
+  Buffer out(static_cast<size_t>(Frames(seconds)));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double at = static_cast<double>(i) * step;
+    const auto index = static_cast<size_t>(at);
+    const auto frac = static_cast<float>(at - static_cast<double>(index));
+    out[i] = raw[index] + (raw[index + 1] - raw[index]) * frac;
   }
   synth::FadeEdges(out, 0.002f, 0.05f);
   return out;

@@ -77,6 +77,32 @@ void Motes(Canvas& c, int count, uint32_t seed, Color col, float y0, float y1) {
   }
 }
 
+// Shafts of light falling from the upper left through the canopy.
+void LightShafts(Canvas& c, float sx, float sy, Color col, uint32_t seed) {
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      float dx = x - sx, dy = y - sy;
+      if (dy <= 0) continue;
+      float ang = std::atan2(dx, dy);
+      float band = Smooth(0.55f, 0.8f, ValueNoise(ang * 14.0f, 0.5f, seed));
+      float fall = Smooth(900, 0, std::sqrt(dx * dx + dy * dy));
+      c.Blend(x, y, col, band * fall * col.a);
+    }
+}
+
+// A dirt path across the foreground, from y0 to y1.
+void ForegroundPath(Canvas& c, float y0, float y1) {
+  for (int y = static_cast<int>(y0) - 20; y < static_cast<int>(y1) + 20; ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      float mid = (y0 + y1) / 2 + std::sin(x / 180.0f) * 8, half = (y1 - y0) / 2;
+      float rag = (Fbm(x / 12.0f, y / 12.0f, 44, 2) - 0.5f) * 14;
+      float d = std::fabs(y - mid) - half + rag;
+      if (d > 1) continue;
+      float n = Fbm(x / 30.0f, y / 10.0f, 45, 3);
+      c.Blend(x, y, Scale(Mix(pal::kDirtDark, pal::kDirt, n), 0.8f), Clamp01(0.5f - d));
+    }
+}
+
 // Dusk in the forest: the shared backdrop of the loading, menu and win pictures.
 Canvas ForestScene(Color skyTop, Color skyLow, float light) {
   Canvas c = Gradient(kW, kH, skyTop, skyLow);
@@ -85,6 +111,7 @@ Canvas ForestScene(Color skyTop, Color skyLow, float light) {
   Mist(c, 400, 70, WithAlpha(Rgb(0xd8e8e0), 0.35f), 5);
   TreeLine(c, 500, 330, Rgb(0x24403a), 7, 90);
   Mist(c, 500, 60, WithAlpha(Rgb(0xb8d0c0), 0.25f), 9);
+  LightShafts(c, kW * 0.22f, -60, WithAlpha(Rgb(0xfff0c8), 0.1f * light), 19);
   TreeLine(c, 600, 420, Rgb(0x14261f), 11, 130);
   // A mossy floor.
   for (int y = 560; y < kH; ++y)
@@ -150,13 +177,15 @@ Canvas PaintEngineLogo() {
   for (int s = -1; s <= 1; s += 2) FillBox(c, cx + s * 62, cy, 7, 90, 3, pal::kWoodDark);
   FillBox(c, cx, cy + 92, 72, 10, 4, pal::kWoodDark);
   FillEllipse(c, cx, cy + 10, 16, 28, Rgb(0xfff4d0));
-  TitleFont().DrawCentred(c, "Lantern Engine", cx, 520, 80, Rgb(0xf4e2b8));
-  BodyFont().DrawCentred(c, "made by hand, one frame at a time", cx, 590, 34, Rgb(0xa09888));
+  TitleFont().DrawCentred(c, "Built by Lantern Light", cx, 520, 80, Rgb(0xf4e2b8));
+  BodyFont().DrawCentred(c, "a little engine of our own, made by hand", cx, 590, 34, Rgb(0xa09888));
   return c;
 }
 
 Canvas PaintLoadingScreen() {
   Canvas c = ForestScene(Rgb(0x2a3850), Rgb(0x8a9a88), 0.8f);
+  // The spirits walk along this path while the game loads.
+  ForegroundPath(c, 606, 664);
   Vignette(c, 0.5f);
   Motes(c, 40, 17, pal::kSpiritGlow, 80, 520);
   TitleFont().DrawCentred(c, "Quilm", kW / 2.0f + 3, 173, 130, WithAlpha(Rgb(0x000000), 0.4f));
