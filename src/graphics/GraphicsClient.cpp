@@ -154,7 +154,13 @@ void GraphicsClient::FollowPlayer() {
 }
 
 void GraphicsClient::Draw() {
-  QueueRenderPasses();
+  try {
+    QueueRenderPasses();
+  } catch (...) {
+    // The frame is cut short here; its calls must not pile up into the next one.
+    drawQueue.clear();
+    throw;
+  }
   FlushDrawCalls();
   InputSystem* input = InputSystem::GetInstance();
   if (input->GetKeyState(kKeyU) == KeyState::Pressed && input->GetKeyState(kCtrl) == KeyState::Held) {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The game reads Quilm.ini at start and writes it back at exit: volumes,
+# fullscreen flag and bindings survive a run, a hand-edited file is tidied up,
+# and no temporary file is left beside it.
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
+  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
+fi
+source "$here/lib.sh"
+make_scratch_tree
+export SDL_AUDIODRIVER=dummy
+printf '[Audio]\r\nMasterVolume=0.5\r\nMusicVolume=0.25 quiet\r\nSfxVolume=nan\r\n\r\n[Window]\r\nFullscreen=0\r\n\r\n[Controls]\r\nPause=80\r\nUp=38\r\nLeft=abc\r\nDown=40\r\nRight=39\r\nDash=16\r\nShoot=300\r\n' \
+  >"$SCRATCH/Quilm.ini"
+start_game
+wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "
+sleep 1
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+[ "$GAME_STATUS" -eq 1 ] || fail "status $GAME_STATUS, expected 1"
+expected=$'[Audio]\nMasterVolume=0.5\nMusicVolume=0.25\nSfxVolume=1\n\n[Window]\nFullscreen=0\n\n[Controls]\nUp=38\nLeft=65\nDown=40\nRight=39\nDash=16\nShoot=300\nPause=80'
+actual=$(cat "$SCRATCH/Quilm.ini")
+[ "$actual" = "$expected" ] || fail "Quilm.ini after the run:"$'\n'"$actual"
+leftovers=$(find "$SCRATCH" -maxdepth 1 -name 'Quilm.ini?*')
+[ -z "$leftovers" ] || fail "temporary files left: $leftovers"
+
+# Without a file the defaults are written.
+rm "$SCRATCH/Quilm.ini"
+start_game
+wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+grep -qx "Fullscreen=1" "$SCRATCH/Quilm.ini" || fail "no default fullscreen line"
+grep -qx "Dash=2" "$SCRATCH/Quilm.ini" || fail "no default dash binding"
+echo "settings_file: ok"
