@@ -14,6 +14,7 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Transform.h"
+#include "gameplay/Physics.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
@@ -174,6 +175,24 @@ TEST_F(RenderFrame, ShowsTheLevelWhereTheCameraLooks) {
     ExpectNear(at(780, 288), {25, 25, 8, 255}, 3);
     ExpectNear(at(900, 288), {100, 100, 30, 255}, 3);
   }
+}
+
+TEST_F(RenderFrame, VelocityLinesLieOverTheFrame) {
+  GameObject* rock = GameObjectManager::GetInstance()->FindObject("Rock");
+  rock->Get<Physics>()->velocity_ = glm::vec4(0, -900, 0, 0);  // from (-600, 300) down to (-600, -600)
+  DrawFrame(0.0f, 0.0f);
+  DrawDebugVelocities();
+  // A one-pixel line: white on one of the pixels around its column.
+  auto whiteAround = [](float x, float y) {
+    const auto p = PixelOf(x, y, 0.0f, 0.0f);
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (Pixel(p[0] + dx, p[1]) == Rgba{255, 255, 255, 255}) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(whiteAround(-600, -300));  // over the floor
+  EXPECT_TRUE(whiteAround(-600, 250));   // over the rock's sprite
+  EXPECT_FALSE(whiteAround(-600, -800));  // past the line's end
 }
 
 }  // namespace
