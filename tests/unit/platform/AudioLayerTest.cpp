@@ -140,6 +140,18 @@ TEST_F(AudioLayerTest, AMutedBusOrAMutedParentIsSilentAndVolumesMultiplyAlongThe
   EXPECT_NEAR(Peak(), full * 0.25f, 0.01f);
 }
 
+TEST_F(AudioLayerTest, ALoudMixIsBentUnderFullScaleNotClipped) {
+  audio::BankData bank = OneBus();
+  bank.samples.push_back(ToneSample("loud", 800, kRate, 0.9f, 200.0f));
+  bank.events.push_back(SimpleEvent("event:/Loud", false, "loud", true));
+  Load(bank);
+  Play("event:/Loud");
+  Play("event:/Loud");
+  Run(1600);
+  EXPECT_GT(Peak(), 0.95f);
+  EXPECT_LT(Peak(), 1.0f);
+}
+
 TEST_F(AudioLayerTest, BusVolumeAcceptsZeroToTwoAndRefusesTheRestKeepingTheOldValue) {
   Load(OneBus());
   audio::Bus bus;
