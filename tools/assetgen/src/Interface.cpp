@@ -368,11 +368,17 @@ Canvas PaintEnemyPip() {
   return c;
 }
 
+// The elder's speech box: light parchment, since the ending's lines on it are black.
 Canvas PaintDialogueBox() {
   const int w = 1024, h = 256;
   Canvas c(w, h);
-  DarkPanel(c, w / 2.0f, h / 2.0f, w / 2.0f - 8, h / 2.0f - 8, 40, 4242);
-  // A sprig of leaves in one corner.
+  c.Fill(0, 0, w, h, [&](float x, float y) { return SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 8, h / 2.0f - 8, 40); },
+         [&](float x, float y, float) {
+           float n = Fbm(x / 60.0f, y / 60.0f, 4242, 3);
+           return WithAlpha(Scale(pal::kParchment, 0.88f + 0.14f * n), 0.95f);
+         });
+  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 18, h / 2.0f - 18, 32)) - 2; },
+         [](float, float, float) { return pal::kWood; });
   for (int i = 0; i < 6; ++i) FillBall(c, 44.0f + i * 12, h - 34.0f - (i % 2) * 6, 8, 6, i % 2 ? pal::kLeaf : pal::kLeafLight);
   return Inked(c, 1.8f);
 }
