@@ -52,10 +52,31 @@ float DirtDistance(const DirtRegion& r, float x, float y) {
   return std::max(du, dv) * 0.9f;
 }
 
+// A cheap bound: how far (x, y) lies outside the region's own box.
+float OutsideBox(const DirtRegion& r, float x, float y) {
+  if (!r.isometric) {
+    float cx = (r.llx + r.urx) / 2, cy = (r.lly + r.ury) / 2;
+    return SdBox(x, y, cx, cy, (r.urx - r.llx) / 2, (r.lly - r.ury) / 2, 0);
+  }
+  float u = x / 2 + y, v = y - x / 2;
+  float du = std::fabs(u - (r.llx + r.urx) / 2) - (r.urx - r.llx) / 2;
+  float dv = std::fabs(v - (r.lly + r.ury) / 2) - (r.lly - r.ury) / 2;
+  return std::max(du, dv) * 0.9f;
+}
+
+// The nearest region's distance, skipping regions far outside their boxes.
+float NearestDirt(float x, float y) {
+  float d = 1e9f;
+  for (const DirtRegion& r : DirtRegions()) {
+    if (OutsideBox(r, x, y) > std::min(d, 400.0f)) continue;
+    d = std::min(d, DirtDistance(r, x, y));
+  }
+  return d;
+}
+
 // Signed distance to the nearest dirt, with a ragged, grassy edge.
 float Dirt(float x, float y) {
-  float d = 1e9f;
-  for (const DirtRegion& r : DirtRegions()) d = std::min(d, DirtDistance(r, x, y));
+  float d = NearestDirt(x, y);
   if (d > 80) return d;
   float rag = (Fbm(x / 90.0f, y / 90.0f, 70, 2) - 0.5f) * 60 + (Fbm(x / 34.0f, y / 34.0f, 71, 3) - 0.5f) * 36 +
               (Fbm(x / 9.0f, y / 9.0f, 72, 2) - 0.5f) * 14;
@@ -224,11 +245,7 @@ bool Scatter(float x, float y, float cell, uint32_t seed, float chance, Color& o
 }
 
 float Clearing(float x, float y) {
-  float c = 0;
-  for (const DirtRegion& r : DirtRegions()) {
-    float d = DirtDistance(r, x, y);
-    c = std::max(c, 1 - Smooth(0, 360, d));
-  }
+  float c = 1 - Smooth(0, 360, NearestDirt(x, y));
   float g = std::sqrt(x * x + y * y * 2.0f);
   return std::max(c, 1 - Smooth(700, 1500, g));
 }
