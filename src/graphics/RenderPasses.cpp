@@ -48,13 +48,20 @@ void DrawMap() {
 }
 
 void QueueRenderPasses() {
-  Camera::GetInstance()->Update();
-  DrawMap();
-  DrawGameObjects();
-  DrawEmitters();
-  DrawMinimap();
-  DrawAimArrows();
-  DrawCursor();
+  try {
+    Camera::GetInstance()->Update();
+    DrawMap();
+    DrawGameObjects();
+    DrawEmitters();
+    DrawMinimap();
+    DrawAimArrows();
+    DrawCursor();
+  } catch (...) {
+    // No flush follows a failed pass: drop the frame's calls, or a lookup that
+    // keeps failing would pile them up frame after frame.
+    drawQueue.clear();
+    throw;
+  }
 }
 
 void DrawEmitters() {
