@@ -28,6 +28,22 @@ void LeafClump(Canvas& c, float cx, float cy, float r, Color base, uint32_t seed
            return Scale(base, k);
          },
          1.2f);
+  // Single leaves catching the light on the upper left of the clump.
+  Rng rng(seed * 7 + 3);
+  int leaves = static_cast<int>(r * 0.7f);
+  Color lit = Mix(Scale(base, 1.35f), Rgb(0xe8f0a0), 0.15f);
+  for (int i = 0; i < leaves; ++i) {
+    float a = rng.Uniform(3.14159f * 0.9f, 3.14159f * 1.75f), d = std::sqrt(rng.Uniform(0.15f, 0.85f)) * r * 0.85f;
+    float lx = cx + std::cos(a) * d, ly = cy + std::sin(a) * d * 0.9f;
+    float rot = rng.Uniform(0, 3.14159f), ca = std::cos(rot), sa = std::sin(rot);
+    float len = rng.Uniform(2.2f, 3.6f) * std::max(1.0f, r / 40.0f);
+    c.Fill(lx - len, ly - len, lx + len, ly + len,
+           [&](float x, float y) {
+             float u = (x - lx) * ca + (y - ly) * sa, v = -(x - lx) * sa + (y - ly) * ca;
+             return SdEllipse(u, v, 0, 0, len, len * 0.5f);
+           },
+           [&](float, float, float) { return WithAlpha(lit, 0.8f); });
+  }
 }
 
 // A tapering trunk from (bx, by) up to (tx, ty) with bark streaks.
