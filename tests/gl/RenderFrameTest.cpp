@@ -195,4 +195,41 @@ TEST_F(RenderFrame, VelocityLinesLieOverTheFrame) {
   EXPECT_FALSE(whiteAround(-600, -800));  // past the line's end
 }
 
+// At another window size the flush scales sprites by the window scale; the
+// velocity lines take the same scale and stay on their objects.
+TEST_F(RenderFrame, VelocityLinesStayOnTheirObjectsAtAnotherWindowSize) {
+  GraphicsClient* client = GraphicsClient::GetInstance();
+  SDL_SetWindowSize(client->window_, 1024, 576);
+  // A size set by the program reports no resize of its own; the client hears
+  // of it as it would of the user's.
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_RESIZED;
+  resized.window.data1 = 1024;
+  resized.window.data2 = 576;
+  SDL_PushEvent(&resized);
+  for (int i = 0; i < 10; ++i) {
+    SDL_Delay(20);
+    client->Update(0.0f);
+  }
+  int w = 0, h = 0;
+  client->GetWindowSize(w, h);
+  ASSERT_EQ(w, 1024);
+  ASSERT_EQ(h, 576);
+  GameObject* rock = GameObjectManager::GetInstance()->FindObject("Rock");
+  rock->Get<Physics>()->velocity_ = glm::vec4(0, -900, 0, 0);
+  DrawFrame(0.0f, 0.0f);
+  DrawDebugVelocities();
+  // Scale 0.8 and a view 3072 units across 1024 pixels: world (x, y) is pixel
+  // (512 + 0.8 x / 3, 288 + 0.8 y / 3).
+  auto pixel = [](float x, float y) { return Pixel(static_cast<int>(512 + 0.8f * x / 3), static_cast<int>(288 + 0.8f * y / 3)); };
+  ExpectNear(pixel(-600, 300), kRock, 0);
+  bool white = false;
+  for (int dx = -1; dx <= 1; ++dx) {
+    white = white || Pixel(static_cast<int>(512 - 0.8f * 600 / 3) + dx, static_cast<int>(288 - 0.8f * 300 / 3)) ==
+                         Rgba{255, 255, 255, 255};
+  }
+  EXPECT_TRUE(white);
+}
+
 }  // namespace
