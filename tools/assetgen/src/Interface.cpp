@@ -66,7 +66,6 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
   const int w = 1024, h = 576;
   Canvas c(w, h);
   float sx = static_cast<float>(world::kMapW) / w, sy = static_cast<float>(world::kMapH) / h;
-  Color shadeCol = world::ShadeColor();
   for (int py = 0; py < h; ++py)
     for (int px = 0; px < w; ++px) {
       Color acc{0, 0, 0, 0};
@@ -74,8 +73,8 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
         float x = (px + 0.25f + 0.5f * (s % 2)) * sx - world::kMapW / 2.0f;
         float y = world::kMapH / 2.0f - (py + 0.25f + 0.5f * (s / 2)) * sy;
         Color f = world::Floor(x, y);
-        float a = world::Shade(shadowMap, x, y);
-        f = Mix(f, shadeCol, a);
+        Color sh = world::ShadowPixel(shadowMap, x, y);
+        f = Mix(f, WithAlpha(sh, 1), sh.a);
         acc.r += f.r / 4;
         acc.g += f.g / 4;
         acc.b += f.b / 4;

@@ -317,10 +317,10 @@ const std::vector<DirtRegion>& DirtRegions() {
       {true, -3300, 210, 3300, -210},
       {true, -210, 3300, 210, -3300},
       // Straight paths: to the southern arena, and the northern and southern links.
-      {false, -190, -250, 190, -1620},
-      {false, -2750, 1890, 2750, 1510},
-      {false, -2750, -1510, -700, -1890},
-      {false, 700, -1510, 2750, -1890},
+      {false, -190, -250, 190, -1720},
+      {false, -2900, 1890, 2900, 1510},
+      {false, -2900, -1510, -600, -1890},
+      {false, 600, -1510, 2900, -1890},
   };
   return regions;
 }
@@ -387,5 +387,17 @@ float Shade(int map, float x, float y) {
 }
 
 Color ShadeColor() { return Rgb(0x0a1a16); }
+
+Color ShadowPixel(int map, float x, float y) {
+  float a = Shade(map, x, y);
+  if (a > 0.06f) return WithAlpha(ShadeColor(), a);
+  // Sun falls through gaps in the canopy onto open ground.
+  float hw = kChunkW * kShadowGrid / 2.0f, hh = kChunkH * kShadowGrid / 2.0f;
+  float inner = std::max(std::fabs(x) / hw, std::fabs(y) / hh);
+  float sun = Smooth(0.6f, 0.78f, Fbm(x / 260.0f + 7, y / 260.0f, map * 13 + 77, 3)) * (1 - a / 0.06f) *
+              (1 - Smooth(0.45f, 0.7f, inner));
+  if (sun <= 0.01f) return WithAlpha(ShadeColor(), a);
+  return WithAlpha(Rgb(0xfff0b0), sun * 0.14f);
+}
 
 }  // namespace world
