@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
 #include "core/Transform.h"
 #include "gameplay/SquareCollider.h"
 #include "graphics/Camera.h"
@@ -135,7 +136,7 @@ void DrawAimArrows() {
   const float depth = LayerDepth(kArrowLayer);
   if (const GameObject* player = FirstPlayer()) {
     const glm::vec2 b = BoxCentre(*player);
-    const glm::vec2 mouse = MouseWorldPosition();
+    const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
     const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
     const std::string texture = "ui_PlayerCursorArrow";
     const glm::mat4 m = Translate(b.x, b.y, depth) * Rotate(angle) * Translate(kArrowDistance, 0.0f, 0.0f) *

@@ -2,10 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <SDL2/SDL.h>
-
 #include "graphics/Camera.h"
-#include "graphics/GraphicsClient.h"
 #include "graphics/TextureManager.h"
 #include "scenes/SceneManager.h"
 
@@ -27,18 +24,3 @@ glm::mat4 ViewToNDC() {
 
 bool SceneIsLive(const std::string& name) { return SceneManager::GetInstance()->FindScene(name) != nullptr; }
 
-glm::vec2 MouseScreenPosition() {
-  int x = 0, y = 0;
-  SDL_PumpEvents();
-  SDL_GetMouseState(&x, &y);
-  const glm::vec4 p = GetScreenToNDC() * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
-  return glm::vec2(p);
-}
-
-glm::vec2 MouseWorldPosition() {
-  const Camera* camera = Camera::GetInstance();
-  const glm::vec2 n = MouseScreenPosition();
-  const glm::vec2 scaled(camera->position_.x + n.x * camera->viewWidth_ / 2.0f,
-                         camera->position_.y + n.y * camera->viewWidth_ * camera->aspect_ / 2.0f);
-  return scaled / camera->windowScale_;
-}

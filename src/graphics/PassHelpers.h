@@ -21,8 +21,3 @@ glm::mat4 ViewToNDC();
 bool SceneIsLive(const std::string& name);
 
 
-// The mouse in normalised device coordinates (x right, y up, -1..1).
-glm::vec2 MouseScreenPosition();
-// The mouse in world units: through the camera, then divided by the window
-// scale, so aiming at an object works at every window size.
-glm::vec2 MouseWorldPosition();

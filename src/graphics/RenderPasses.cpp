@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/Emitter.h"
@@ -49,13 +50,20 @@ void DrawMap() {
 }
 
 void QueueRenderPasses() {
-  Camera::GetInstance()->Update();
-  DrawMap();
-  DrawGameObjects();
-  DrawEmitters();
-  DrawMinimap();
-  DrawAimArrows();
-  DrawCursor();
+  try {
+    Camera::GetInstance()->Update();
+    DrawMap();
+    DrawGameObjects();
+    DrawEmitters();
+    DrawMinimap();
+    DrawAimArrows();
+    DrawCursor();
+  } catch (...) {
+    // No flush follows a failed pass: drop the frame's calls, or a lookup that
+    // keeps failing would pile them up frame after frame.
+    drawQueue.clear();
+    throw;
+  }
 }
 
 void DrawEmitters() {
@@ -67,7 +75,7 @@ void DrawEmitters() {
 void DrawCursor() {
   const Camera* camera = Camera::GetInstance();
   const float width = TextureSize("ui_Cursor").x;
-  const glm::vec2 mouse = MouseScreenPosition();
+  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseScreenPosition();
   const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
   // The sprite's top-left corner sits 35 left of and 22 above the mouse.
   glm::mat4 m = ViewToNDC() * glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x + width - 35.0f,

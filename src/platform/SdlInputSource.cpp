@@ -54,8 +54,9 @@ int SdlInputSource::VirtualKeyOf(SDL_Scancode scancode) {
 }
 
 bool SdlInputSource::GetKeyboardState(uint8_t state[256]) {
-  // SDL forgets its watchers when its event loop is set up, so the watch is
-  // added once events run.
+  // SDL forgets its watchers when its events shut down, so the watch is added
+  // once events run, and again after SDL was shut down and started anew.
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) watching_ = false;
   if (!watching_ && SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_AddEventWatch(&SdlInputSource::Watch, this);
     watching_ = true;

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Transform.h"
+#include "gameplay/Physics.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
@@ -66,6 +68,7 @@ constexpr Rgba kClear{0, 0, 0, 0}, kShade{0, 0, 0, 128}, kBlack{0, 0, 0, 255};
 class RenderFrame : public ::testing::Test {
  protected:
   void SetUp() override {
+    isPaused = false;  // the object pass only culls while the game runs
     GraphicsClient* client = GraphicsClient::GetInstance();
     client->fullscreen_ = false;
     client->Initialize();
@@ -174,6 +177,59 @@ TEST_F(RenderFrame, ShowsTheLevelWhereTheCameraLooks) {
     ExpectNear(at(780, 288), {25, 25, 8, 255}, 3);
     ExpectNear(at(900, 288), {100, 100, 30, 255}, 3);
   }
+}
+
+TEST_F(RenderFrame, VelocityLinesLieOverTheFrame) {
+  GameObject* rock = GameObjectManager::GetInstance()->FindObject("Rock");
+  rock->Get<Physics>()->velocity_ = glm::vec4(0, -900, 0, 0);  // from (-600, 300) down to (-600, -600)
+  DrawFrame(0.0f, 0.0f);
+  DrawDebugVelocities();
+  // A one-pixel line: white on one of the pixels around its column.
+  auto whiteAround = [](float x, float y) {
+    const auto p = PixelOf(x, y, 0.0f, 0.0f);
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (Pixel(p[0] + dx, p[1]) == Rgba{255, 255, 255, 255}) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(whiteAround(-600, -300));  // over the floor
+  EXPECT_TRUE(whiteAround(-600, 250));   // over the rock's sprite
+  EXPECT_FALSE(whiteAround(-600, -800));  // past the line's end
+}
+
+// At another window size the flush scales sprites by the window scale; the
+// velocity lines take the same scale and stay on their objects.
+TEST_F(RenderFrame, VelocityLinesStayOnTheirObjectsAtAnotherWindowSize) {
+  GraphicsClient* client = GraphicsClient::GetInstance();
+  SDL_SetWindowSize(client->window_, 1024, 576);
+  // What the client does on a resize (its event pump would also take in the
+  // window's focus events, which pause the level).
+  glViewport(0, 0, 1024, 576);
+  Camera::GetInstance()->aspect_ = 576.0f / 1024.0f;
+  int w = 0, h = 0;
+  client->GetWindowSize(w, h);
+  ASSERT_EQ(w, 1024);
+  ASSERT_EQ(h, 576);
+  GameObject* rock = GameObjectManager::GetInstance()->FindObject("Rock");
+  rock->Get<Physics>()->velocity_ = glm::vec4(0, -900, 0, 0);
+  // Scale 0.8 and a view 3072 units across 1024 pixels: world (x, y) is pixel
+  // (512 + 0.8 x / 3, 288 + 0.8 y / 3).
+  auto pixel = [](float x, float y) { return Pixel(static_cast<int>(512 + 0.8f * x / 3), static_cast<int>(288 + 0.8f * y / 3)); };
+  // The X server resizes the drawable in its own time: draw until it has.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    DrawFrame(0.0f, 0.0f);
+    if (pixel(-600, 300) == kRock) break;
+    SDL_GL_SwapWindow(client->window_);
+    SDL_Delay(25);
+  }
+  DrawDebugVelocities();
+  ExpectNear(pixel(-600, 300), kRock, 0);
+  bool white = false;
+  for (int dx = -1; dx <= 1; ++dx) {
+    white = white || Pixel(static_cast<int>(512 - 0.8f * 600 / 3) + dx, static_cast<int>(288 - 0.8f * 300 / 3)) ==
+                         Rgba{255, 255, 255, 255};
+  }
+  EXPECT_TRUE(white);
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ class Composer {
   float Hz(int step, int octave) const { return synth::MidiToHz(Note(step, octave)); }
 
   void Add(const Buffer& note, float seconds, float gain) { synth::MixInto(out_, note, Frames(seconds), gain); }
+  // A played note: a few milliseconds early or late, a little softer or louder.
+  void Play(const Buffer& note, float seconds, float gain) {
+    Add(note, std::max(0.0f, seconds + 0.006f * rng_.Signed()), gain * (0.9f + 0.2f * rng_.Uniform()));
+  }
 
   void Harmony(int bar, int degree) {
     raiseSeventh_ = degree == 4;
@@ -110,7 +114,7 @@ class Composer {
         for (int e = 0; e < 8; ++e) {
           const int tone = kArp[e];
           const int step = degree + (tone % 3) * 2 + (tone / 3) * 7;
-          Add(instruments::Pluck(Hz(step, 1), 1.2f, 0.3f, rng_), start + e * beat_ * 0.5f, 0.3f);
+          Play(instruments::Pluck(Hz(step, 1), 1.2f, 0.3f, rng_), start + e * beat_ * 0.5f, 0.3f);
         }
         break;
       case Mood::Battle:
@@ -159,7 +163,7 @@ class Composer {
     Add(instruments::Kick(), start + 2.0f * beat_, 0.5f);
     Add(instruments::Snare(rng_), start + beat_, 0.4f);
     Add(instruments::Snare(rng_), start + 3 * beat_, 0.4f);
-    for (int e = 0; e < 8; ++e) Add(instruments::HiHat(rng_), start + e * beat_ * 0.5f, e % 2 ? 0.08f : 0.13f);
+    for (int e = 0; e < 8; ++e) Play(instruments::HiHat(rng_), start + e * beat_ * 0.5f, e % 2 ? 0.08f : 0.13f);
     if (p_.mood == Mood::Epic) {
       Add(instruments::Taiko(rng_), start, 0.6f);
       Add(instruments::Taiko(rng_), start + 2.5f * beat_, 0.45f);
@@ -235,7 +239,7 @@ class Composer {
       int step = degree + motif.steps[i];
       const bool last = i + 1 == motif.rhythm.size();
       if (cadence && last) step = 7;  // home: the tonic an octave up
-      if (length > 0) Add(LeadNote(Hz(step, 1), seconds * 0.92f), t, LeadGain());
+      if (length > 0) Play(LeadNote(Hz(step, 1), seconds * 0.92f), t, LeadGain());
       t += seconds;
     }
   }

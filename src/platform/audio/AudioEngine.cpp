@@ -10,6 +10,16 @@ namespace {
 constexpr int kPreferredRate = 48000;
 constexpr float kMaxVolume = 2.0f;
 constexpr const char* kMasterBus = "bus:/";
+constexpr float kLimiterKnee = 0.75f;
+
+// Leaves ordinary levels alone and bends peaks smoothly under full scale, so a
+// busy fight saturates gently instead of clipping.
+float SoftLimit(float x) {
+  const float magnitude = std::fabs(x);
+  if (magnitude <= kLimiterKnee) return x;
+  const float room = 1.0f - kLimiterKnee;
+  return std::copysign(kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room), x);
+}
 
 }  // namespace
 
@@ -329,7 +339,7 @@ void AudioEngine::Render(float* out, int frames) {
       instance.state = PlaybackState::Stopped;
     }
   }
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (int i = 0; i < frames * 2; ++i) out[i] = SoftLimit(out[i]);
 }
 
 }  // namespace audio

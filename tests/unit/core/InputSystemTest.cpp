@@ -159,6 +159,15 @@ TEST(SdlInputSource, KeyAndButtonEventsReachTheTableByVirtualKeyCode) {
         {SDL_SCANCODE_DOWN, 40},   {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_RALT, 165}, {SDL_SCANCODE_KP_1, 0},
     };
     for (const auto& [scancode, code] : codes) EXPECT_EQ(SdlInputSource::VirtualKeyOf(scancode), code) << scancode;
+
+    // SDL shut down and started again: the next sample watches anew.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    source.GetKeyboardState(state);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    source.GetKeyboardState(state);
+    key(SDL_KEYUP, SDL_SCANCODE_W);
+    source.GetKeyboardState(state);
+    EXPECT_EQ(state[87], 0x01);
   }
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -14,6 +14,7 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
 #include "core/ModuleLoader.h"
 #include "core/Transform.h"
 #include "graphics/AnimationManager.h"
@@ -24,6 +25,8 @@
 #include "graphics/TextureManager.h"
 #include "scenes/SceneManager.h"
 #include "support/DrawQueueReader.h"
+#include "support/ExpectEngineError.h"
+#include "support/FakeInputSource.h"
 #include "support/MapFixture.h"
 #include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
@@ -71,8 +74,13 @@ class RenderPassesTest : public ::testing::Test {
     }
     Camera::GetInstance()->position_ = glm::vec4(0, 0, 0, 1);
     Camera::GetInstance()->Update();
+    // The mouse at window pixel (960, 180): device (0.5, 0.5), world (960, 540).
+    mouse_->mouseX_ = 960;
+    mouse_->mouseY_ = 180;
+    InputSystem::GetInstance()->SetSource(mouse_);
   }
   void TearDown() override {
+    InputSystem::GetInstance()->SetSource(nullptr);
     drawQueue.clear();
     SceneManager::GetInstance()->scenes_.clear();
     GameObjectManager::GetInstance()->Clear();
@@ -110,6 +118,7 @@ class RenderPassesTest : public ::testing::Test {
   ObjectFixture fixture_;
   std::set<std::string> defined_;
   std::unique_ptr<MapFixture> maps_;
+  std::shared_ptr<FakeInputSource> mouse_ = std::make_shared<FakeInputSource>();
 };
 
 TEST_F(RenderPassesTest, ObjectDepthIsItsBaseOverTheWholeMapHeight) {
@@ -347,8 +356,7 @@ TEST_F(RenderPassesTest, PlayerArrowStandsOffTheBoxTowardTheMouse) {
   EXPECT_EQ(arrow.texture_, "ui_PlayerCursorArrow");
   EXPECT_FLOAT_EQ(arrow.Depth(), -0.7f);
   EXPECT_FLOAT_EQ(arrow.color_.a, 0.6f);
-  // Without a window the mouse reads as the window's top-left corner.
-  const glm::vec2 mouse(-1920.0f, 1080.0f);
+  const glm::vec2 mouse(960.0f, 540.0f);
   const glm::vec2 box(300.0f, 50.0f);
   const glm::vec2 toward = glm::normalize(mouse - box);
   EXPECT_NEAR(arrow.model_[3].x, box.x + 200.0f * toward.x, 1e-2);
@@ -363,11 +371,23 @@ TEST_F(RenderPassesTest, CursorCornerSitsJustOffTheMouse) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].type_, kDrawScreenSprite);
   EXPECT_FLOAT_EQ(calls[0].Depth(), -0.999f);
-  // Mouse at the top-left corner (-1920, 1080) in view units: the sprite's
-  // top-left corner lies 35 to its left and 22 above.
+  // The mouse at (960, 540) in view units: the sprite's top-left corner lies
+  // 35 to its left and 22 above.
   const glm::vec2 corner = Apply(calls[0].model_, -1, 1);
-  EXPECT_NEAR(corner.x, (-1920.0f - 35.0f) / 1920.0f, 1e-5);
-  EXPECT_NEAR(corner.y, (1080.0f + 22.0f) / 1080.0f, 1e-5);
+  EXPECT_NEAR(corner.x, (960.0f - 35.0f) / 1920.0f, 1e-5);
+  EXPECT_NEAR(corner.y, (540.0f + 22.0f) / 1080.0f, 1e-5);
+}
+
+TEST_F(RenderPassesTest, AFailingPassLeavesNoCallsBehind) {
+  SetMap(1, glm::vec2(1000));
+  AddScene("Game");
+  Add("Rock", ObjectType::EObject, 0, 0);
+  TextureManager::DestroyInstance();  // every lookup now fails
+  TextureManager::GetInstance()->AddTextureRecord("floor1", Texture{0, 1000, 1000, 1, 1});
+  for (int frame = 0; frame < 2; ++frame) {
+    ExpectEngineError([] { QueueRenderPasses(); }, 38, "TextureGetRows: texture not found for name: sprite");
+    EXPECT_TRUE(drawQueue.empty());
+  }
 }
 
 }  // namespace

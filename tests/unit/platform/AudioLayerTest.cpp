@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <limits>
 
@@ -138,6 +140,18 @@ TEST_F(AudioLayerTest, AMutedBusOrAMutedParentIsSilentAndVolumesMultiplyAlongThe
   audio_.ClearCaptured();
   Run(1600);
   EXPECT_NEAR(Peak(), full * 0.25f, 0.01f);
+}
+
+TEST_F(AudioLayerTest, ALoudMixIsBentUnderFullScaleNotClipped) {
+  audio::BankData bank = OneBus();
+  bank.samples.push_back(ToneSample("loud", 800, kRate, 0.9f, 200.0f));
+  bank.events.push_back(SimpleEvent("event:/Loud", false, "loud", true));
+  Load(bank);
+  Play("event:/Loud");
+  Play("event:/Loud");
+  Run(1600);
+  EXPECT_GT(Peak(), 0.95f);
+  EXPECT_LT(Peak(), 1.0f);
 }
 
 TEST_F(AudioLayerTest, BusVolumeAcceptsZeroToTwoAndRefusesTheRestKeepingTheOldValue) {
@@ -284,6 +298,46 @@ TEST(AudioHandles, DefaultHandlesAndHandlesOfAReleasedSystemAreInvalidAndFailSaf
   studio->release();
   EXPECT_FALSE(bus.isValid());
   EXPECT_EQ(bus.setMute(true), Result::InvalidHandle);
+}
+
+}  // namespace
+
+namespace {
+
+// An output whose device never opens.
+class NoDevice : public audio::AudioOutput {
+ public:
+  bool Open(int, RenderFn) override { return false; }
+  int Rate() const override { return 0; }
+};
+
+TEST(AudioWithoutDevice, InitializeSucceedsAndSoundsStillEndInSilence) {
+  audio::SetOutputFactory([] { return std::make_unique<NoDevice>(); });
+  TempDir dir;
+  audio::BankData bank;
+  bank.buses = {{"bus:/", "", 1.0f}};
+  bank.samples.push_back(ToneSample("blip", 64, 32000));
+  bank.events.push_back(SimpleEvent("event:/Blip", true, "blip", false));
+  audio::WriteBankFile(dir.path() + "/Test.bank", bank);
+  audio::StudioSystem* studio = nullptr;
+  audio::StudioSystem::create(&studio);
+  EXPECT_EQ(studio->initialize(1024, 0, 0, nullptr), Result::Ok);
+  audio::Bank loaded;
+  studio->loadBankFile(dir.path() + "/Test.bank", 0, &loaded);
+  audio::EventDescription description;
+  ASSERT_EQ(studio->getEvent("event:/Blip", &description), Result::Ok);
+  audio::EventInstance blip;
+  description.createInstance(&blip);
+  blip.start();
+  audio::PlaybackState state = audio::PlaybackState::Playing;
+  for (int tries = 0; tries < 200 && state != audio::PlaybackState::Stopped; ++tries) {
+    SDL_Delay(5);  // the silent output keeps real time
+    EXPECT_EQ(studio->update(), Result::Ok);
+    blip.getPlaybackState(&state);
+  }
+  EXPECT_EQ(state, audio::PlaybackState::Stopped);
+  studio->release();
+  audio::SetOutputFactory(nullptr);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void Guardian(Puppet& pp, const Pose& ps) {
   pp.Ball(T({0, 1.5f, 30}), 13.8f, Rgb(0x5b4030), 0.25f);
   // Scarf and its tail.
   pp.Ball(T({0, 1, 50}), 11, pal::kScarf, 0.55f);
-  pp.Limb(T({4, -9, 50}), T({9 + fl * 3, -20 - fl * 4, 38 - fl * 3}), 3.5f, Rgb(0xc46f2a));
+  pp.Limb(T({4, -9, 50}), T({6 + fl * 2, -13 - fl * 5, 38 - fl}), 3.2f, Rgb(0xc46f2a));
   // Arms: the left swings, the right holds the staff.
   float sw = ps.arm * 9.0f;
   pp.Limb(T({-14, 0, 46}), T({-16, sw, 30}), 4.5f, cloak);
@@ -71,13 +71,14 @@ void Guardian(Puppet& pp, const Pose& ps) {
   P3 hand = T({15, 6 - sw * 0.5f, 32});
   pp.Limb(T({14, 0, 46}), hand, 4.5f, cloak);
   // The staff: a crooked branch with a spirit light.
-  P3 top = T({17, 9 - sw * 0.5f, 70});
+  P3 top = T({17, 4 - sw * 0.5f, 82});
   pp.Limb(T({15, 5 - sw * 0.5f, 6}), top, 2.2f, pal::kBark);
   pp.Ball(hand, 4.5f, pal::kSkin);
   pp.Ball(top, 5.5f + ps.glow * 1.5f, Mix(pal::kMagic, Rgb(0xffffff), ps.glow * 0.4f));
   // Head: hood around a face.
   pp.Ball(T({0, -2, 64}), 16, cloakDark);
-  pp.Ball(T({0, 5, 62}), 11.5f, pal::kSkin);
+  // The face shows in the hood's opening unless the guardian looks away.
+  pp.Ball(T({0, 6, 62}), 11.5f, pal::kSkin, 1.0f, pp.Northness() < 0.6f ? -4.0f : 0.0f);
   pp.Ball(T({0, 3, 71}), 14, cloak, 0.7f);  // the hood's brim over the brow
   pp.Mark(T({-4.5f, 15.5f, 62}), {-0.35f, 1, 0}, 2.0f, 2.8f, Rgb(0x1d1a22));
   pp.Mark(T({4.5f, 15.5f, 62}), {0.35f, 1, 0}, 2.0f, 2.8f, Rgb(0x1d1a22));
@@ -103,7 +104,7 @@ Canvas PaintGuardian(float facing, const Pose& ps, bool streak, float k = 1.0f) 
   body = Inked(body, 1.6f * std::max(1.0f, k * 0.7f));
   if (ps.alpha < 1) body.Fade(ps.alpha);
   c.Draw(body, 0, 0);
-  if (ps.glow > 0.8f) Glow(c, pp.Project({17, 9, 70}).x, pp.Project({17, 9, 70}).y, 14, WithAlpha(pal::kMagic, 0.5f));
+  if (ps.glow > 0.8f) Glow(c, pp.Project({17, 4, 82}).x, pp.Project({17, 4, 82}).y, 14, WithAlpha(pal::kMagic, 0.5f));
   return c;
 }
 

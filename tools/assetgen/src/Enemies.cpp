@@ -118,7 +118,7 @@ void Fly(Puppet& pp, const FlyPose& ps) {
     p.y += ps.lean * (p.z - base) * 0.2f;
     return p;
   };
-  Color shell = Rgb(0x4a3460), stripe = Rgb(0xd0a040);
+  Color shell = Rgb(0x5a3e74), stripe = Rgb(0xe0b04a);
   // Dangling legs.
   for (int side = -1; side <= 1; side += 2)
     for (int k = 0; k < 2; ++k)
@@ -153,7 +153,7 @@ void Fly(Puppet& pp, const FlyPose& ps) {
 
 Canvas PaintFly(float facing, const FlyPose& ps) {
   Canvas c(128, 128);
-  Puppet pp(facing, 64, 118, 1.15f);
+  Puppet pp(facing, 64, 120, 1.35f);
   Fly(pp, ps);
   Canvas body(128, 128);
   pp.Paint(body);

@@ -6,6 +6,7 @@
 #include "Art.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "Panel.h"
 #include "Text.h"
 #include "World.h"
 
@@ -65,7 +66,6 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
   const int w = 1024, h = 576;
   Canvas c(w, h);
   float sx = static_cast<float>(world::kMapW) / w, sy = static_cast<float>(world::kMapH) / h;
-  Color shadeCol = world::ShadeColor();
   for (int py = 0; py < h; ++py)
     for (int px = 0; px < w; ++px) {
       Color acc{0, 0, 0, 0};
@@ -73,8 +73,8 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
         float x = (px + 0.25f + 0.5f * (s % 2)) * sx - world::kMapW / 2.0f;
         float y = world::kMapH / 2.0f - (py + 0.25f + 0.5f * (s / 2)) * sy;
         Color f = world::Floor(x, y);
-        float a = world::Shade(shadowMap, x, y);
-        f = Mix(f, shadeCol, a);
+        Color sh = world::ShadowPixel(shadowMap, x, y);
+        f = Mix(f, WithAlpha(sh, 1), sh.a);
         acc.r += f.r / 4;
         acc.g += f.g / 4;
         acc.b += f.b / 4;
@@ -94,14 +94,15 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
 }
 
 Canvas PaintMinimapBorder() {
-  // Its middle (the picture's half size over the border's) is left clear.
-  const int w = 442, h = 328;
+  // Drawn at a fixed 294 x 219 pixels, so painted at that size; its middle (the
+  // picture's half size over the border's) is left clear.
+  const int w = 294, h = 219;
   const float iw = 358.04196f / 441.3793f * w / 2, ih = 230.93706f / 328.20511f * h / 2;
   Canvas c(w, h);
   c.Fill(0, 0, w, h,
          [&](float x, float y) {
-           float outer = SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 4, h / 2.0f - 4, 26);
-           float inner = SdBox(x, y, w / 2.0f, h / 2.0f, iw, ih, 10);
+           float outer = SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 3, h / 2.0f - 3, 18);
+           float inner = SdBox(x, y, w / 2.0f, h / 2.0f, iw, ih, 7);
            return std::max(outer, -inner);
          },
          [&](float x, float y, float) {
@@ -110,10 +111,10 @@ Canvas PaintMinimapBorder() {
            return Scale(Mix(pal::kWoodDark, pal::kWood, grain), l);
          });
   // A gold inner rim and four corner studs.
-  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, iw + 3, ih + 3, 12)) - 2.2f; },
+  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, iw + 2.5f, ih + 2.5f, 9)) - 1.6f; },
          [](float, float, float) { return pal::kGold; });
-  for (int i = 0; i < 4; ++i) FillBall(c, i % 2 ? w - 24.0f : 24.0f, i / 2 ? h - 24.0f : 24.0f, 9, 9, pal::kGoldLight);
-  return Inked(c, 1.5f);
+  for (int i = 0; i < 4; ++i) FillBall(c, i % 2 ? w - 16.0f : 16.0f, i / 2 ? h - 16.0f : 16.0f, 6, 6, pal::kGoldLight);
+  return Inked(c, 1.3f);
 }
 
 Canvas PaintMarker(int kind) {
@@ -367,6 +368,7 @@ Canvas PaintEnemyPip() {
   return c;
 }
 
+// The elder's speech box: light parchment, since the ending's lines on it are black.
 Canvas PaintDialogueBox() {
   const int w = 1024, h = 256;
   Canvas c(w, h);
@@ -377,23 +379,15 @@ Canvas PaintDialogueBox() {
          });
   c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 18, h / 2.0f - 18, 32)) - 2; },
          [](float, float, float) { return pal::kWood; });
-  for (int i = 0; i < 6; ++i) FillBall(c, 40.0f + i * 12, h - 30.0f - (i % 2) * 6, 8, 6, i % 2 ? pal::kLeaf : pal::kLeafLight);
+  for (int i = 0; i < 6; ++i) FillBall(c, 44.0f + i * 12, h - 34.0f - (i % 2) * 6, 8, 6, i % 2 ? pal::kLeaf : pal::kLeafLight);
   return Inked(c, 1.8f);
 }
 
-// A parchment page with rounded corners behind the settings and controls texts.
-Canvas PaintPage(const std::string& title) {
+// The backdrop of the settings and controls pages (their titles are the game's words).
+Canvas PaintPage() {
   const int w = 1000, h = 640;
   Canvas c(w, h);
-  c.Fill(0, 0, w, h, [&](float x, float y) { return SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 10, h / 2.0f - 10, 46); },
-         [&](float x, float y, float) {
-           float n = Fbm(x / 80.0f, y / 80.0f, 555, 3);
-           float edge = 1 - Smooth(0, 80, std::min(std::min(x, w - x), std::min(y, h - y)));
-           return Scale(pal::kParchment, 0.9f + 0.12f * n - 0.15f * edge);
-         });
-  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 26, h / 2.0f - 26, 36)) - 2; },
-         [](float, float, float) { return pal::kWood; });
-  if (!title.empty()) TitleFont().DrawCentred(c, title, w / 2.0f, 62, 46, Rgb(0x4a3020));
+  DarkPanel(c, w / 2.0f, h / 2.0f, w / 2.0f - 10, h / 2.0f - 10, 46, 555);
   return Inked(c, 1.8f);
 }
 
@@ -407,7 +401,7 @@ void AddInterface(Catalog& cat) {
   cat.Image("ui_EnemyCursorArrow", kUiDir, 96, 48, [] { return PaintArrow(pal::kCorruptGlow, 96, 48); });
   cat.Image("ui_Minimap", kUiDir, 1024, 576, [] { return PaintMinimap(1, false); });
   cat.Image("ui_MinimapTutorial", kUiDir, 1024, 576, [] { return PaintMinimap(2, true); });
-  cat.Image("ui_MinimapBorder", kUiDir, 442, 328, PaintMinimapBorder);
+  cat.Image("ui_MinimapBorder", kUiDir, 294, 219, PaintMinimapBorder);
   cat.Image("ui_MinimapPlayer", kUiDir, 24, 24, [] { return PaintMarker(0); });
   cat.Image("ui_MinimapKodama", kUiDir, 24, 24, [] { return PaintMarker(1); });
   cat.Image("ui_MinimapEnemy", kUiDir, 24, 24, [] { return PaintMarker(2); });
@@ -461,6 +455,6 @@ void AddInterface(Catalog& cat) {
   cat.Image("ui_EnemyHealthOutline", kUiDir, 160, 28, PaintEnemyOutline);
   cat.Image("ui_EnemyHealthPip", kUiDir, 32, 16, PaintEnemyPip);
   cat.Image("ui_DialogueBox", kUiDir, 1024, 256, PaintDialogueBox);
-  cat.Image("ui_SettingsPage", kUiDir, 1000, 640, [] { return PaintPage("Settings"); });
-  cat.Image("ui_ControlsPage", kUiDir, 1000, 640, [] { return PaintPage("Controls"); });
+  cat.Image("ui_SettingsPage", kUiDir, 1000, 640, PaintPage);
+  cat.Image("ui_ControlsPage", kUiDir, 1000, 640, PaintPage);
 }

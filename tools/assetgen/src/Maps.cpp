@@ -15,11 +15,10 @@ void AddMap(Catalog& cat, const std::string& name, int grid, int layer) {
     float left = -mapW / 2 + col * world::kChunkW, top = -mapH / 2 + (row + 1) * world::kChunkH;
     Asset& a = cat.Image(name + "_" + std::to_string(k), folder, world::kChunkW, world::kChunkH, [=] {
       Canvas c(world::kChunkW, world::kChunkH);
-      Color shade = world::ShadeColor();
       for (int py = 0; py < world::kChunkH; ++py)
         for (int px = 0; px < world::kChunkW; ++px) {
           float x = left + px + 0.5f, y = top - py - 0.5f;
-          c.At(px, py) = layer == 0 ? world::Floor(x, y) : WithAlpha(shade, world::Shade(layer, x, y));
+          c.At(px, py) = layer == 0 ? world::Floor(x, y) : world::ShadowPixel(layer, x, y);
         }
       return c;
     });

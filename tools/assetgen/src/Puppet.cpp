@@ -21,14 +21,14 @@ float Puppet::Depth(P3 l) const {
   return w.y - w.z * 0.05f;
 }
 
-void Puppet::Ball(P3 c, float r, Color col, float squash) {
+void Puppet::Ball(P3 c, float r, Color col, float squash, float bias) {
   Part p{};
   p.kind = 0;
   p.a = c;
   p.r = r;
   p.squash = squash;
   p.col = col;
-  p.depth = Depth(c);
+  p.depth = Depth(c) + bias;
   parts_.push_back(p);
 }
 
@@ -44,18 +44,22 @@ void Puppet::Limb(P3 a, P3 b, float r, Color col) {
 }
 
 void Puppet::Mark(P3 c, P3 n, float rx, float ry, Color col) {
-  P3 wn = ToWorld(n);
+  float len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+  if (len <= 0) return;
+  P3 wn = ToWorld({n.x / len, n.y / len, n.z / len});
   // The camera looks from the south and above.
   float facingCam = -wn.y * 0.6f + wn.z * 0.8f;
   if (facingCam <= 0.05f) return;
   Part p{};
   p.kind = 2;
   p.a = c;
-  p.rx = rx * std::clamp(0.25f + 0.75f * std::sqrt(std::max(0.0f, 1 - wn.x * wn.x)), 0.25f, 1.0f);
+  // Seen edge-on a mark narrows, but never below half its width (it stays legible).
+  p.rx = rx * std::clamp(0.5f + 0.5f * std::sqrt(std::max(0.0f, 1 - wn.x * wn.x)), 0.5f, 1.0f);
   p.ry = ry;
   p.col = col;
   p.col.a *= Clamp01(facingCam * 4);
-  p.depth = Depth(c) - 0.5f;
+  // Marks lie on a surface, so they come after the balls around them.
+  p.depth = Depth(c) - 6.0f;
   parts_.push_back(p);
 }
 

@@ -15,7 +15,8 @@ class Puppet {
   // facing: radians, 0 = east, pi/2 = north. (footX, footY): the ground point in the cell.
   Puppet(float facing, float footX, float footY, float scale = 1.0f);
 
-  void Ball(P3 c, float r, Color col, float squash = 1.0f);  // squash < 1 flattens it vertically
+  // squash < 1 flattens it vertically; bias moves it in the drawing order (negative: later).
+  void Ball(P3 c, float r, Color col, float squash = 1.0f, float bias = 0.0f);
   void Limb(P3 a, P3 b, float r, Color col);
   // A flat mark on a surface whose outward direction is n (eyes, patterns):
   // drawn only when n faces the camera, narrowed as it turns away.
@@ -25,6 +26,7 @@ class Puppet {
   void Paint(Canvas& canvas) const;
 
   Vec2 Project(P3 local) const;
+  float Northness() const { return sin_; }  // how far the facing points away from the camera
   float Depth(P3 local) const;  // larger is farther from the camera
   P3 ToWorld(P3 local) const;
 

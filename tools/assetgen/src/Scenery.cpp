@@ -28,6 +28,22 @@ void LeafClump(Canvas& c, float cx, float cy, float r, Color base, uint32_t seed
            return Scale(base, k);
          },
          1.2f);
+  // Single leaves catching the light on the upper left of the clump.
+  Rng rng(seed * 7 + 3);
+  int leaves = static_cast<int>(r * 0.7f);
+  Color lit = Mix(Scale(base, 1.35f), Rgb(0xe8f0a0), 0.15f);
+  for (int i = 0; i < leaves; ++i) {
+    float a = rng.Uniform(3.14159f * 0.9f, 3.14159f * 1.75f), d = std::sqrt(rng.Uniform(0.15f, 0.85f)) * r * 0.85f;
+    float lx = cx + std::cos(a) * d, ly = cy + std::sin(a) * d * 0.9f;
+    float rot = rng.Uniform(0, 3.14159f), ca = std::cos(rot), sa = std::sin(rot);
+    float len = rng.Uniform(2.2f, 3.6f) * std::max(1.0f, r / 40.0f);
+    c.Fill(lx - len, ly - len, lx + len, ly + len,
+           [&](float x, float y) {
+             float u = (x - lx) * ca + (y - ly) * sa, v = -(x - lx) * sa + (y - ly) * ca;
+             return SdEllipse(u, v, 0, 0, len, len * 0.5f);
+           },
+           [&](float, float, float) { return WithAlpha(lit, 0.8f); });
+  }
 }
 
 // A tapering trunk from (bx, by) up to (tx, ty) with bark streaks.
@@ -323,6 +339,65 @@ Canvas PaintFlowers(uint32_t seed) {
   return Inked(c, 1.0f);
 }
 
+// A fern: fronds of small leaflets fanning out from the ground.
+Canvas PaintFern(uint32_t seed) {
+  const int w = 140, h = 100;
+  Canvas c(w, h);
+  Rng rng(seed);
+  for (int f = 0; f < 7; ++f) {
+    float a = -1.2f + 2.4f * f / 6 + rng.Uniform(-0.1f, 0.1f);
+    float len = rng.Uniform(48, 62);
+    Vec2 root{w / 2.0f, h - 8.0f};
+    Vec2 tip{root.x + std::sin(a) * len, root.y - std::cos(a) * len * 0.75f};
+    Color col = Mix(pal::kLeafDark, pal::kLeafLight, 0.3f + 0.5f * (a < 0 ? 1.0f : 0.4f) * rng.Uniform(0.6f, 1.0f));
+    FillCapsule(c, root, tip, 1.2f, Scale(col, 0.8f));
+    for (int k = 1; k < 9; ++k) {
+      float t = k / 9.0f;
+      Vec2 p{root.x + (tip.x - root.x) * t, root.y + (tip.y - root.y) * t};
+      float sz = 7 * (1 - t) + 2;
+      for (int s2 = -1; s2 <= 1; s2 += 2) {
+        float px = -(tip.y - root.y), py = tip.x - root.x, n = std::sqrt(px * px + py * py);
+        Vec2 q{p.x + px / n * sz * s2, p.y + py / n * sz * s2};
+        FillCapsule(c, p, q, 1.6f * (1 - t * 0.5f), col);
+      }
+    }
+  }
+  return Inked(c, 1.2f);
+}
+
+// A clump of tall grass with a few seed heads.
+Canvas PaintTallGrass(uint32_t seed) {
+  const int w = 110, h = 110;
+  Canvas c(w, h);
+  Rng rng(seed);
+  for (int i = 0; i < 26; ++i) {
+    float x0 = w / 2.0f + rng.Uniform(-18, 18), lean = rng.Uniform(-26, 26), len = rng.Uniform(50, 92);
+    Color col = Mix(pal::kGrassDark, pal::kGrassLight, rng.Uniform(0.1f, 0.9f));
+    Vec2 a{x0, h - 6.0f}, b{x0 + lean, h - 6.0f - len};
+    FillCapsule(c, a, b, 1.5f, col);
+    if (i % 6 == 0) FillEllipse(c, b.x, b.y, 2.4f, 5, Rgb(0xc8b870));
+  }
+  return Inked(c, 1.0f);
+}
+
+// A stone lantern of the spirits, with a small warm light inside.
+Canvas PaintStoneLantern() {
+  const int w = 90, h = 150;
+  Canvas c(w, h);
+  FillBox(c, 45, 138, 26, 8, 3, pal::kStoneDark);
+  FillBox(c, 45, 110, 9, 24, 2, pal::kStone);
+  FillBox(c, 45, 80, 22, 7, 2, pal::kStoneDark);
+  FillBox(c, 45, 62, 17, 14, 2, pal::kStone);
+  FillBox(c, 45, 62, 8, 8, 1, Rgb(0x2a2018));
+  FillPolygon(c, {{14, 48}, {76, 48}, {56, 30}, {34, 30}}, pal::kStoneDark);
+  FillBall(c, 45, 25, 7, 6, pal::kStone);
+  LeafClump(c, 30, 86, 8, pal::kMoss, 91);
+  c = Inked(c, 1.4f);
+  Glow(c, 45, 62, 22, WithAlpha(pal::kEmberHot, 0.6f));
+  FillEllipse(c, 45, 63, 3.5f, 4.5f, Rgb(0xfff4c0));
+  return c;
+}
+
 // Paints big and shrinks, for pictures laid out at a fixed size.
 Canvas Shrunk(const Canvas& src, int w, int h) {
   Canvas out(w, h);
@@ -369,6 +444,10 @@ void AddScenery(Catalog& cat) {
   cat.Image("Mushrooms1", kSceneryDir, 90, 75, [] { return Shrunk(PaintMushrooms(), 90, 75); });
   cat.Image("Flowers1", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(5), 90, 60); });
   cat.Image("Flowers2", kSceneryDir, 90, 60, [] { return Shrunk(PaintFlowers(6), 90, 60); });
+  cat.Image("Fern1", kSceneryDir, 140, 100, [] { return PaintFern(7); });
+  cat.Image("Fern2", kSceneryDir, 140, 100, [] { return PaintFern(8); });
+  cat.Image("TallGrass1", kSceneryDir, 110, 110, [] { return PaintTallGrass(9); });
+  cat.Image("StoneLantern1", kSceneryDir, 90, 150, PaintStoneLantern);
   cat.Image("Barrier", kSceneryDir, 260, 160, [] { return PaintBarrier(260, 160, 0); });
   cat.Image("BarrierNE", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, 1); });
   cat.Image("BarrierNW", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, -1); });

@@ -7,6 +7,7 @@
 #include "Art.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "Panel.h"
 #include "Text.h"
 
 namespace {
@@ -257,32 +258,16 @@ Canvas PaintCloud(uint32_t seed) {
   return c;
 }
 
+// The pause pages: a veil over the game and one dark panel under all their words.
 Canvas PaintPause() {
-  Canvas c(kW, kH, WithAlpha(Rgb(0x0a1410), 0.55f));
-  // A parchment panel in the middle; its centre stays see-through under the labels.
-  c.Fill(0, 0, kW, kH, [](float x, float y) { return SdBox(x, y, kW / 2.0f, kH / 2.0f, 330, 300, 40); },
-         [](float x, float y, float) {
-           float n = Fbm(x / 70.0f, y / 70.0f, 303, 3);
-           return WithAlpha(Scale(pal::kParchment, 0.82f + 0.15f * n), 0.96f);
-         });
-  c.Fill(0, 0, kW, kH, [](float x, float y) { return std::fabs(SdBox(x, y, kW / 2.0f, kH / 2.0f, 314, 284, 32)) - 3; },
-         [](float, float, float) { return pal::kWood; });
-  for (int s = -1; s <= 1; s += 2) {
-    FillBall(c, kW / 2.0f + s * 300, kH / 2.0f - 270, 14, 14, pal::kGold);
-    FillBall(c, kW / 2.0f + s * 300, kH / 2.0f + 270, 14, 14, pal::kGold);
-  }
+  Canvas c(kW, kH, WithAlpha(Rgb(0x050a08), 0.55f));
+  DarkPanel(c, kW / 2.0f, kH / 2.0f + 10, 600, 310, 40, 303);
   return c;
 }
 
 Canvas PaintConfirm() {
   Canvas c(kW, kH, WithAlpha(Rgb(0x000000), 0.5f));
-  c.Fill(0, 0, kW, kH, [](float x, float y) { return SdBox(x, y, kW / 2.0f, kH / 2.0f, 360, 170, 36); },
-         [](float x, float y, float) {
-           float n = Fbm(x / 70.0f, y / 70.0f, 404, 3);
-           return Scale(pal::kParchment, 0.85f + 0.14f * n);
-         });
-  c.Fill(0, 0, kW, kH, [](float x, float y) { return std::fabs(SdBox(x, y, kW / 2.0f, kH / 2.0f, 344, 154, 28)) - 3; },
-         [](float, float, float) { return pal::kWood; });
+  DarkPanel(c, kW / 2.0f, kH / 2.0f, 420, 190, 36, 404);
   return c;
 }
 

@@ -52,10 +52,31 @@ float DirtDistance(const DirtRegion& r, float x, float y) {
   return std::max(du, dv) * 0.9f;
 }
 
+// A cheap bound: how far (x, y) lies outside the region's own box.
+float OutsideBox(const DirtRegion& r, float x, float y) {
+  if (!r.isometric) {
+    float cx = (r.llx + r.urx) / 2, cy = (r.lly + r.ury) / 2;
+    return SdBox(x, y, cx, cy, (r.urx - r.llx) / 2, (r.lly - r.ury) / 2, 0);
+  }
+  float u = x / 2 + y, v = y - x / 2;
+  float du = std::fabs(u - (r.llx + r.urx) / 2) - (r.urx - r.llx) / 2;
+  float dv = std::fabs(v - (r.lly + r.ury) / 2) - (r.lly - r.ury) / 2;
+  return std::max(du, dv) * 0.9f;
+}
+
+// The nearest region's distance, skipping regions far outside their boxes.
+float NearestDirt(float x, float y) {
+  float d = 1e9f;
+  for (const DirtRegion& r : DirtRegions()) {
+    if (OutsideBox(r, x, y) > std::min(d, 400.0f)) continue;
+    d = std::min(d, DirtDistance(r, x, y));
+  }
+  return d;
+}
+
 // Signed distance to the nearest dirt, with a ragged, grassy edge.
 float Dirt(float x, float y) {
-  float d = 1e9f;
-  for (const DirtRegion& r : DirtRegions()) d = std::min(d, DirtDistance(r, x, y));
+  float d = NearestDirt(x, y);
   if (d > 80) return d;
   float rag = (Fbm(x / 90.0f, y / 90.0f, 70, 2) - 0.5f) * 60 + (Fbm(x / 34.0f, y / 34.0f, 71, 3) - 0.5f) * 36 +
               (Fbm(x / 9.0f, y / 9.0f, 72, 2) - 0.5f) * 14;
@@ -98,6 +119,51 @@ Low LowField(float x, float y) {
     return top + (bot - top) * ty;
   };
   return {lerp(&Low::big), lerp(&Low::mid), lerp(&Low::dry), lerp(&Low::bloom), lerp(&Low::under)};
+}
+
+// A tuft of tall grass: a fan of tapering blades on a sparse jittered grid.
+bool GrassTuft(float x, float y, Color base, Color& out) {
+  const float cell = 340;
+  int cx = static_cast<int>(std::floor(x / cell)), cy = static_cast<int>(std::floor(y / cell));
+  uint32_t h = Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy), 505);
+  if (Hash01(h, 0) > 0.5f) return false;
+  float bx = (cx + 0.3f + 0.4f * Hash01(h, 1)) * cell, by = (cy + 0.2f + 0.35f * Hash01(h, 2)) * cell;
+  float dx = x - bx, dy = y - by;  // y up: blades grow towards +y
+  if (dx < -100 || dx > 100 || dy < -8 || dy > 100) return false;
+  int blades = 5 + static_cast<int>(Hash01(h, 3) * 4);
+  for (int k = 0; k < blades; ++k) {
+    float a = -0.85f + 1.7f * k / (blades - 1) + (Hash01(h, 10 + k) - 0.5f) * 0.3f;
+    float len = 50 + 40 * Hash01(h, 20 + k);
+    Vec2 root{bx + (k - blades / 2.0f) * 5.5f, by};
+    Vec2 tip{root.x + std::sin(a) * len, root.y + std::cos(a) * len};
+    float bax = tip.x - root.x, bay = tip.y - root.y;
+    float t = Clamp01(((x - root.x) * bax + (y - root.y) * bay) / (bax * bax + bay * bay));
+    float ex = x - root.x - bax * t, ey = y - root.y - bay * t;
+    float r = 6.0f * (1 - t) + 1.2f;
+    if (ex * ex + ey * ey < r * r) {
+      // Lit on the upper left: blades leaning left catch the light.
+      float lit = 0.78f + 0.3f * t + (a < 0 ? 0.12f : -0.05f);
+      out = Scale(Mix(base, pal::kGrassDark, 0.35f), lit);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Fallen leaves, gathered in drifts.
+bool FallenLeaf(float x, float y, float drift, Color& out) {
+  const float cell = 110;
+  int cx = static_cast<int>(std::floor(x / cell)), cy = static_cast<int>(std::floor(y / cell));
+  uint32_t h = Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy), 606);
+  if (Hash01(h, 0) > drift) return false;
+  float bx = (cx + 0.25f + 0.5f * Hash01(h, 1)) * cell, by = (cy + 0.25f + 0.5f * Hash01(h, 2)) * cell;
+  float a = Hash01(h, 3) * 3.14159f, ca = std::cos(a), sa = std::sin(a);
+  float u = (x - bx) * ca + (y - by) * sa, v = -(x - bx) * sa + (y - by) * ca;
+  float d = (u * u) / 225.0f + (v * v) / 56.0f;
+  if (d > 1) return false;
+  const Color tones[3] = {Rgb(0xc08a3a), Rgb(0xa8602e), Rgb(0x8a7a3a)};
+  out = Scale(tones[h % 3], 0.85f + 0.25f * (v > 0 ? 1.0f : 0.0f));
+  return true;
 }
 
 Color Grass(float x, float y) {
@@ -156,10 +222,17 @@ bool Scatter(float x, float y, float cell, uint32_t seed, float chance, Color& o
   uint32_t h = Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy), seed);
   if ((h & 1023) / 1023.0f > chance) return false;
   float px = (cx + 0.2f + 0.6f * Hash01(h, 1)) * cell, py = (cy + 0.2f + 0.6f * Hash01(h, 2)) * cell;
-  float r = flowers ? 4.5f + 2.0f * Hash01(h, 3) : 4.0f + 4.0f * Hash01(h, 3);
+  float r = flowers ? 9.0f + 3.0f * Hash01(h, 3) : 7.0f + 7.0f * Hash01(h, 3);
   float dx = x - px, dy = (y - py) * (flowers ? 1.0f : 1.4f);
   float d2 = (dx * dx + dy * dy) / (r * r);
-  if (d2 > 1) return false;
+  if (flowers) {
+    // Five petals around a golden heart.
+    float a = std::atan2(dy, dx) + Hash01(h, 5) * 6.283f;
+    float petal = 0.62f + 0.38f * std::fabs(std::cos(a * 2.5f));
+    if (d2 > petal * petal) return false;
+  } else if (d2 > 1) {
+    return false;
+  }
   if (flowers) {
     const Color petals[4] = {Rgb(0xf4efe0), Rgb(0xf2d65a), Rgb(0xe58fc0), Rgb(0xa9c0f0)};
     out = d2 < 0.18f ? pal::kGold : petals[h % 4];
@@ -172,11 +245,7 @@ bool Scatter(float x, float y, float cell, uint32_t seed, float chance, Color& o
 }
 
 float Clearing(float x, float y) {
-  float c = 0;
-  for (const DirtRegion& r : DirtRegions()) {
-    float d = DirtDistance(r, x, y);
-    c = std::max(c, 1 - Smooth(0, 360, d));
-  }
+  float c = 1 - Smooth(0, 360, NearestDirt(x, y));
   float g = std::sqrt(x * x + y * y * 2.0f);
   return std::max(c, 1 - Smooth(700, 1500, g));
 }
@@ -248,10 +317,10 @@ const std::vector<DirtRegion>& DirtRegions() {
       {true, -3300, 210, 3300, -210},
       {true, -210, 3300, 210, -3300},
       // Straight paths: to the southern arena, and the northern and southern links.
-      {false, -190, -250, 190, -1620},
-      {false, -2750, 1890, 2750, 1510},
-      {false, -2750, -1510, -700, -1890},
-      {false, 700, -1510, 2750, -1890},
+      {false, -190, -250, 190, -1720},
+      {false, -2900, 1890, 2900, 1510},
+      {false, -2900, -1510, -600, -1890},
+      {false, 600, -1510, 2900, -1890},
   };
   return regions;
 }
@@ -271,7 +340,7 @@ Color Floor(float x, float y) {
   if (d < 14) {
     Color dirt = DirtColor(x, y);
     Color peb;
-    if (Scatter(x, y, 34, 21, 0.22f, peb, false)) dirt = peb;
+    if (Scatter(x, y, 64, 21, 0.22f, peb, false)) dirt = peb;
     // A darker lip where the grass meets the dirt.
     float lip = Smooth(-26, -4, d) * (1 - Smooth(-4, 8, d));
     dirt = Scale(dirt, 1 - lip * 0.18f);
@@ -286,9 +355,16 @@ Color Floor(float x, float y) {
     float r = std::sqrt(x * x + y * y * 2.0f);
     // Flowers grow in drifts, thickest in the glade.
     float drift = Smooth(0.55f, 0.75f, Fbm(x / 140.0f, y / 140.0f, 32, 2));
-    float chance = (Smooth(0.6f, 0.8f, bloom) * 0.35f + (1 - Smooth(600, 1200, r)) * 0.25f) * drift;
+    float chance = (Smooth(0.6f, 0.8f, bloom) * 0.6f + (1 - Smooth(600, 1200, r)) * 0.45f) * drift;
     Color fl;
-    if (chance > 0.01f && Scatter(x, y, 40, 33, chance, fl, true)) out = fl;
+    if (chance > 0.01f && Scatter(x, y, 70, 33, chance, fl, true)) {
+      out = fl;
+    } else if (GrassTuft(x, y, g, fl)) {
+      out = fl;
+    } else {
+      float leaves = Smooth(0.62f, 0.8f, LowField(x, y).dry) * 0.5f;
+      if (leaves > 0.01f && FallenLeaf(x, y, leaves, fl)) out = Mix(out, fl, 0.9f);
+    }
   }
   return out;
 }
@@ -311,5 +387,17 @@ float Shade(int map, float x, float y) {
 }
 
 Color ShadeColor() { return Rgb(0x0a1a16); }
+
+Color ShadowPixel(int map, float x, float y) {
+  float a = Shade(map, x, y);
+  if (a > 0.06f) return WithAlpha(ShadeColor(), a);
+  // Sun falls through gaps in the canopy onto open ground.
+  float hw = kChunkW * kShadowGrid / 2.0f, hh = kChunkH * kShadowGrid / 2.0f;
+  float inner = std::max(std::fabs(x) / hw, std::fabs(y) / hh);
+  float sun = Smooth(0.6f, 0.78f, Fbm(x / 260.0f + 7, y / 260.0f, map * 13 + 77, 3)) * (1 - a / 0.06f) *
+              (1 - Smooth(0.45f, 0.7f, inner));
+  if (sun <= 0.01f) return WithAlpha(ShadeColor(), a);
+  return WithAlpha(Rgb(0xfff0b0), sun * 0.14f);
+}
 
 }  // namespace world

@@ -34,5 +34,7 @@ Color Floor(float x, float y);
 // Alpha of the canopy shade over the floor (0 clear .. 1 darkest); map 1 level, 2 tutorial.
 float Shade(int map, float x, float y);
 Color ShadeColor();
+// The shadow map's pixel: canopy shade, or a faint warm patch of sunlight in the open.
+Color ShadowPixel(int map, float x, float y);
 
 }  // namespace world
