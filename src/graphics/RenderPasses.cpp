@@ -7,6 +7,7 @@
 #include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/EmitterManager.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"
@@ -64,10 +65,7 @@ void QueueRenderPasses() {
   }
 }
 
-void DrawEmitters() {
-  // Particles are queued per emitter with QueueEmitterParticles once the
-  // emitter manager holds emitters.
-}
+void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
 
 void DrawCursor() {
   const Camera* camera = Camera::GetInstance();
