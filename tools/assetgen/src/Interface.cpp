@@ -94,14 +94,15 @@ Canvas PaintMinimap(int shadowMap, bool tutorial) {
 }
 
 Canvas PaintMinimapBorder() {
-  // Its middle (the picture's half size over the border's) is left clear.
-  const int w = 442, h = 328;
+  // Drawn at a fixed 294 x 219 pixels, so painted at that size; its middle (the
+  // picture's half size over the border's) is left clear.
+  const int w = 294, h = 219;
   const float iw = 358.04196f / 441.3793f * w / 2, ih = 230.93706f / 328.20511f * h / 2;
   Canvas c(w, h);
   c.Fill(0, 0, w, h,
          [&](float x, float y) {
-           float outer = SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 4, h / 2.0f - 4, 26);
-           float inner = SdBox(x, y, w / 2.0f, h / 2.0f, iw, ih, 10);
+           float outer = SdBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 3, h / 2.0f - 3, 18);
+           float inner = SdBox(x, y, w / 2.0f, h / 2.0f, iw, ih, 7);
            return std::max(outer, -inner);
          },
          [&](float x, float y, float) {
@@ -110,10 +111,10 @@ Canvas PaintMinimapBorder() {
            return Scale(Mix(pal::kWoodDark, pal::kWood, grain), l);
          });
   // A gold inner rim and four corner studs.
-  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, iw + 3, ih + 3, 12)) - 2.2f; },
+  c.Fill(0, 0, w, h, [&](float x, float y) { return std::fabs(SdBox(x, y, w / 2.0f, h / 2.0f, iw + 2.5f, ih + 2.5f, 9)) - 1.6f; },
          [](float, float, float) { return pal::kGold; });
-  for (int i = 0; i < 4; ++i) FillBall(c, i % 2 ? w - 24.0f : 24.0f, i / 2 ? h - 24.0f : 24.0f, 9, 9, pal::kGoldLight);
-  return Inked(c, 1.5f);
+  for (int i = 0; i < 4; ++i) FillBall(c, i % 2 ? w - 16.0f : 16.0f, i / 2 ? h - 16.0f : 16.0f, 6, 6, pal::kGoldLight);
+  return Inked(c, 1.3f);
 }
 
 Canvas PaintMarker(int kind) {
@@ -400,7 +401,7 @@ void AddInterface(Catalog& cat) {
   cat.Image("ui_EnemyCursorArrow", kUiDir, 96, 48, [] { return PaintArrow(pal::kCorruptGlow, 96, 48); });
   cat.Image("ui_Minimap", kUiDir, 1024, 576, [] { return PaintMinimap(1, false); });
   cat.Image("ui_MinimapTutorial", kUiDir, 1024, 576, [] { return PaintMinimap(2, true); });
-  cat.Image("ui_MinimapBorder", kUiDir, 442, 328, PaintMinimapBorder);
+  cat.Image("ui_MinimapBorder", kUiDir, 294, 219, PaintMinimapBorder);
   cat.Image("ui_MinimapPlayer", kUiDir, 24, 24, [] { return PaintMarker(0); });
   cat.Image("ui_MinimapKodama", kUiDir, 24, 24, [] { return PaintMarker(1); });
   cat.Image("ui_MinimapEnemy", kUiDir, 24, 24, [] { return PaintMarker(2); });
