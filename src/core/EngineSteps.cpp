@@ -11,6 +11,7 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/FloorMaterial.h"
+#include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/EmitterManager.h"
@@ -61,6 +62,7 @@ void RegisterSystems(Engine& engine) {
   engine.AddSystem(InputSystem::GetInstance());
   engine.AddSystem(GameObjectManager::GetInstance());
   InstallColliderOverlays();
+  InstallPlayerFactory();
   engine.AddSystem(EmitterManager::GetInstance());
   engine.AddSystem(SceneManager::GetInstance());
   engine.AddSystem(EncounterManager::GetInstance());

@@ -15,21 +15,13 @@ namespace {
 
 std::int32_t lastObjectId = 0;
 
-// Loads a required base module; code 49 when it is missing or of another class.
-template <class T>
-T* LoadRequired(const std::string& name, const char* message) {
-  T* module = LoadModuleOf<T>(name);
-  if (!module) throw EngineException(49, message);
-  return module;
-}
-
 }  // namespace
 
 GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(name) {
   try {
     AddModule(new Physics());
-    AddModule(LoadRequired<Transform>(name, "Object's transform module was not created."));
-    AddModule(LoadRequired<GraphicsModule>(name, "Object's graphics module was not created."));
+    AddModule(LoadRequiredModule<Transform>(name, "Object's transform module was not created."));
+    AddModule(LoadRequiredModule<GraphicsModule>(name, "Object's graphics module was not created."));
     AddModule(new TimerModule());
   } catch (...) {
     // No destructor runs for a half-built object: free what was made.

@@ -18,6 +18,11 @@ std::map<std::int32_t, ObjectFactory>& Factories() {
   return factories;
 }
 
+const ObjectFactory* FindFactory(std::int32_t type) {
+  const auto found = Factories().find(type);
+  return found == Factories().end() || !found->second ? nullptr : &found->second;
+}
+
 }  // namespace
 
 std::map<std::int32_t, std::vector<LevelObject>>& LevelTable() {
@@ -26,6 +31,11 @@ std::map<std::int32_t, std::vector<LevelObject>>& LevelTable() {
 }
 
 void SetObjectFactory(std::int32_t type, ObjectFactory factory) { Factories()[type] = std::move(factory); }
+
+GameObject* BuildObject(std::int32_t type, const std::string& name) {
+  const ObjectFactory* factory = FindFactory(type);
+  return factory ? (*factory)(name) : nullptr;
+}
 
 void LoadLevels(const std::string& folder) {
   LevelTable().clear();
@@ -45,9 +55,9 @@ void LoadLevel(std::int32_t n) {
   const auto level = LevelTable().find(n);
   if (level == LevelTable().end()) return;
   for (const LevelObject& record : level->second) {
-    const auto factory = Factories().find(record.type_);
-    if (factory == Factories().end() || !factory->second) continue;
-    GameObject* object = factory->second(record.name_);
+    const ObjectFactory* factory = FindFactory(record.type_);
+    if (!factory) continue;
+    GameObject* object = (*factory)(record.name_);
     if (object) object->SetStartPosition(record.pos_);
     manager->AddObject(object);
   }

@@ -20,6 +20,10 @@ std::map<std::int32_t, std::vector<LevelObject>>& LevelTable();
 // without a factory are skipped.
 void SetObjectFactory(std::int32_t type, ObjectFactory factory);
 
+// A new object of that type and name from the type's factory; none when the
+// type has no factory.
+GameObject* BuildObject(std::int32_t type, const std::string& name);
+
 // Reads "objects.json" of every level folder under folder, numbered from 1 in
 // sorted order. A missing folder, or a folder without a readable file, raises
 // the file system's or the serialiser's error.

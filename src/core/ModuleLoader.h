@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/EngineException.h"
 #include "core/Module.h"
 
 // The registry's "Json" name of a module kind's file, or "" for the kinds made
@@ -22,4 +23,13 @@ T* LoadModuleOf(const std::string& objectName) {
   if (T* typed = dynamic_cast<T*>(module)) return typed;
   delete module;
   return nullptr;
+}
+
+// LoadModuleOf for a module an object cannot do without: code 49 with the
+// given message when it is missing or of another class.
+template <class T>
+T* LoadRequiredModule(const std::string& objectName, const char* message) {
+  T* module = LoadModuleOf<T>(objectName);
+  if (!module) throw EngineException(49, message);
+  return module;
 }

@@ -22,3 +22,8 @@ struct BoundaryLine {
 extern std::vector<BoundaryLine> Boundaries;  // file order
 
 void LoadBoundaries(const std::string& path);
+
+// Puts the player back behind every line, in list order: the coordinate a line
+// limits goes to the limit and the other one back to where it was before the
+// last motion step. Does nothing without a player.
+void ClampPlayerToBoundaries();

@@ -11,6 +11,10 @@ class EncounterManager : public ISystem {
   void Update(float dt) override { (void)dt; }
   void Draw() override {}
 
+  // Puts every encounter back to its state before it was triggered (after the
+  // player's death). Nothing to reset until encounters are loaded.
+  void ResetEncounters() {}
+
  private:
   EncounterManager() : ISystem("Encounter Manager") {}
   static EncounterManager* instance_;

@@ -24,3 +24,7 @@ struct FloorMaterial {
 extern std::vector<FloorMaterial> FloorMaterials;  // file order
 
 void LoadFloorMaterials(const std::string& path);
+
+// The material of the first region holding the player's box centre (strictly
+// inside), 0 when none does or there is no player.
+int GetFloorMaterialAtPlayer();

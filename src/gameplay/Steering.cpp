@@ -2,10 +2,19 @@
 
 #include <glm/geometric.hpp>
 
-glm::vec2 DirectionOrZero(glm::vec2 v) {
+namespace {
+
+template <class V>
+V UnitOrZero(V v) {
   const float length = glm::length(v);
-  return length > 0.0f ? v / length : glm::vec2(0.0f);
+  return length > 0.0f ? v / length : V(0.0f);
 }
+
+}  // namespace
+
+glm::vec2 DirectionOrZero(glm::vec2 v) { return UnitOrZero(v); }
+
+glm::vec4 DirectionOrZero(glm::vec4 v) { return UnitOrZero(v); }
 
 glm::vec4 VelocityTowards(glm::vec2 from, glm::vec2 to, float speed) {
   const glm::vec2 v = DirectionOrZero(to - from) * speed;

@@ -4,6 +4,8 @@
 
 // The unit vector along v, or zero for a zero-length v (never NaN).
 glm::vec2 DirectionOrZero(glm::vec2 v);
+// The same over all four components.
+glm::vec4 DirectionOrZero(glm::vec4 v);
 
 // A velocity of the given speed from one point towards another; zero when the
 // two points coincide. z and w are 0.
