@@ -66,11 +66,7 @@ void QueueRenderPasses() {
   }
 }
 
-void DrawEmitters() {
-  if (!EmitterManager::Exists()) return;
-  const bool inMenu = SceneIsLive("Menu");
-  for (Emitter* emitter : EmitterManager::GetInstance()->emitters_) QueueEmitterParticles(*emitter, inMenu);
-}
+void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
 
 void DrawCursor() {
   const Camera* camera = Camera::GetInstance();

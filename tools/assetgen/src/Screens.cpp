@@ -289,6 +289,8 @@ Canvas PaintScrollRoller() {
   const int w = 800, h = 80;
   Canvas c(w, h);
   FillLimb(c, {40, 40}, {w - 40.0f, 40}, 22, pal::kWood);
+  // Gold bands near both ends.
+  for (float x : {70.0f, 86.0f, w - 86.0f, w - 70.0f}) FillLimb(c, {x, 18}, {x, 62}, 3.2f, pal::kGold);
   for (int s = 0; s < 2; ++s) {
     float x = s ? w - 26.0f : 26.0f;
     FillBall(c, x, 40, 24, 26, pal::kWoodDark);
