@@ -50,20 +50,13 @@ void DrawMap() {
 }
 
 void QueueRenderPasses() {
-  try {
-    Camera::GetInstance()->Update();
-    DrawMap();
-    DrawGameObjects();
-    DrawEmitters();
-    DrawMinimap();
-    DrawAimArrows();
-    DrawCursor();
-  } catch (...) {
-    // No flush follows a failed pass: drop the frame's calls, or a lookup that
-    // keeps failing would pile them up frame after frame.
-    drawQueue.clear();
-    throw;
-  }
+  Camera::GetInstance()->Update();
+  DrawMap();
+  DrawGameObjects();
+  DrawEmitters();
+  DrawMinimap();
+  DrawAimArrows();
+  DrawCursor();
 }
 
 void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
