@@ -36,3 +36,15 @@ void QueueEmitterParticles(EmitterT& emitter, bool inMenu) {
     PushDrawCall(kDrawWorldSprite, particle.texture_, particle.transform_, uvScale, uvTransl, color, nullptr);
   }
 }
+
+// Every emitter of the manager's list (emitters_, pointers in creation order),
+// the menu's depth rule applied when inMenu. A manager without that list has
+// nothing to draw.
+template <class ManagerT>
+void QueueManagerParticles(ManagerT& manager, bool inMenu) {
+  if constexpr (requires { manager.emitters_; }) {
+    for (auto& emitter : manager.emitters_) {
+      if (emitter) QueueEmitterParticles(*emitter, inMenu);
+    }
+  }
+}

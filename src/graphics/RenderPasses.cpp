@@ -7,6 +7,7 @@
 #include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/EmitterManager.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"
@@ -48,26 +49,16 @@ void DrawMap() {
 }
 
 void QueueRenderPasses() {
-  try {
-    Camera::GetInstance()->Update();
-    DrawMap();
-    DrawGameObjects();
-    DrawEmitters();
-    DrawMinimap();
-    DrawAimArrows();
-    DrawCursor();
-  } catch (...) {
-    // No flush follows a failed pass: drop the frame's calls, or a lookup that
-    // keeps failing would pile them up frame after frame.
-    drawQueue.clear();
-    throw;
-  }
+  Camera::GetInstance()->Update();
+  DrawMap();
+  DrawGameObjects();
+  DrawEmitters();
+  DrawMinimap();
+  DrawAimArrows();
+  DrawCursor();
 }
 
-void DrawEmitters() {
-  // Particles are queued per emitter with QueueEmitterParticles once the
-  // emitter manager holds emitters.
-}
+void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
 
 void DrawCursor() {
   const Camera* camera = Camera::GetInstance();

@@ -13,7 +13,7 @@ void DrawCursor();           // the game's own mouse cursor, every scene
 void DrawDebugVelocities();  // drawn directly, after the flush
 
 // The frame's draw up to the flush: the camera's update, then every queuing
-// pass in order. A pass that throws empties the queue before the error goes on.
+// pass in order.
 void QueueRenderPasses();
 
 // One debug line: from origin to origin + factor * direction, in world units.

@@ -14,7 +14,6 @@
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/MapManager.h"
-#include "graphics/PassHelpers.h"
 #include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
 

@@ -2,11 +2,7 @@
 # Closing the window while the texture loader still runs: the loader stops and
 # is joined before SDL shuts down, so the game ends in the ordinary way, and
 # the shaders built at start-up without a report.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 
 # A long list of slow images (the staged list is hard-linked: replace, never edit).

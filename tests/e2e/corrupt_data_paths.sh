@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A corrupted data-path registry stops the game at start-up with status 2 and
 # its reason on stderr, and no file is lost or rewritten.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 rm "$SCRATCH/Data/AllPaths.json"
 printf '{ "value0": [ {"type_": "DataFolder", ' >"$SCRATCH/Data/AllPaths.json"

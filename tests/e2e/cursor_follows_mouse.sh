@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The game's own cursor is drawn where the mouse is, from the first scene on:
 # the same leaf pixel sits at the same offset from the mouse wherever it moves.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Splash Initialize"

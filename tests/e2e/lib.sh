@@ -1,6 +1,12 @@
 # Shared steps of the end-to-end scripts: a scratch run tree, the game in the
 # background, waiting for its lines, and screenshots. Sourced, not run.
 set -euo pipefail
+
+# Every script runs under an Xvfb of its own, so scripts can run side by side.
+if [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
+  QUILM_OWN_DISPLAY=1 exec "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/xvfb.sh" bash "$0"
+fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${QUILM_RUN_DIR:?}" "${QUILM_TEST_TOOLS:?}"
 
 # A scratch copy of the run-time tree: hard links keep it cheap, and the game

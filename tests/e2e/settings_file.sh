@@ -2,11 +2,7 @@
 # The game reads Quilm.ini at start and writes it back at exit: volumes,
 # fullscreen flag and bindings survive a run, a hand-edited file is tidied up,
 # and no temporary file is left beside it.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 export SDL_AUDIODRIVER=dummy
 printf '[Audio]\r\nMasterVolume=0.5\r\nMusicVolume=0.25 quiet\r\nSfxVolume=nan\r\n\r\n[Window]\r\nFullscreen=0\r\n\r\n[Controls]\r\nPause=80\r\nUp=38\r\nLeft=abc\r\nDown=40\r\nRight=39\r\nDash=16\r\nShoot=300\r\n' \

@@ -2,11 +2,7 @@
 # The staged game plays through SDL's audio device: under the disk driver the
 # mix lands in a file, and once the splash has started the music loop that
 # file holds sound.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/audio.raw"
 start_game

@@ -3,11 +3,7 @@
 # loading screen, whose bar follows the texture loader, every listed texture
 # loads, the menu follows, and closing the window ends the game with status 1
 # without building any further scene.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 out=$SCRATCH/stdout.txt
 err=$SCRATCH/stderr.txt

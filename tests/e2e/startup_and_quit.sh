@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The staged game opens its window, reports its libraries, and closing it ends
 # the game with the quit line and status 1.
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$here/../../scripts/xvfb.sh" bash "$0"
-fi
-source "$here/lib.sh"
+source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "

@@ -95,4 +95,19 @@ TEST_F(ParticlePassTest, AnimatedParticlesShowTheirFrameAndKeepTheirDepth) {
   EXPECT_FLOAT_EQ(calls[0].Depth(), 0.2f);
 }
 
+TEST_F(ParticlePassTest, AManagersEmittersAreDrawnInTurn) {
+  struct Manager {
+    std::vector<FakeEmitter*> emitters_;
+  };
+  FakeEmitter idle = emitter_;
+  idle.live_ = 0;
+  Manager manager{{&emitter_, nullptr, &idle, &emitter_}};
+  QueueManagerParticles(manager, false);
+  EXPECT_EQ(TakeDrawQueue().size(), 4u);
+  struct NoEmitters {};
+  NoEmitters none;
+  QueueManagerParticles(none, false);
+  EXPECT_TRUE(drawQueue.empty());
+}
+
 }  // namespace

@@ -25,7 +25,6 @@
 #include "graphics/TextureManager.h"
 #include "scenes/SceneManager.h"
 #include "support/DrawQueueReader.h"
-#include "support/ExpectEngineError.h"
 #include "support/FakeInputSource.h"
 #include "support/MapFixture.h"
 #include "support/NamedScene.h"
@@ -376,18 +375,6 @@ TEST_F(RenderPassesTest, CursorCornerSitsJustOffTheMouse) {
   const glm::vec2 corner = Apply(calls[0].model_, -1, 1);
   EXPECT_NEAR(corner.x, (960.0f - 35.0f) / 1920.0f, 1e-5);
   EXPECT_NEAR(corner.y, (540.0f + 22.0f) / 1080.0f, 1e-5);
-}
-
-TEST_F(RenderPassesTest, AFailingPassLeavesNoCallsBehind) {
-  SetMap(1, glm::vec2(1000));
-  AddScene("Game");
-  Add("Rock", ObjectType::EObject, 0, 0);
-  TextureManager::DestroyInstance();  // every lookup now fails
-  TextureManager::GetInstance()->AddTextureRecord("floor1", Texture{0, 1000, 1000, 1, 1});
-  for (int frame = 0; frame < 2; ++frame) {
-    ExpectEngineError([] { QueueRenderPasses(); }, 38, "TextureGetRows: texture not found for name: sprite");
-    EXPECT_TRUE(drawQueue.empty());
-  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include "Noise.h"
+
 Canvas::Canvas(int w, int h, Color fill) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, fill) {}
 
 Color Canvas::Sample(float x, float y) const {
@@ -205,17 +207,25 @@ void FillBox(Canvas& c, float cx, float cy, float hw, float hh, float round, Col
          [&](float, float, float) { return col; }, soft);
 }
 
-void FillBall(Canvas& c, float cx, float cy, float rx, float ry, Color col, float soft) {
+namespace {
+Color Mottled(Color c, float x, float y, float grain, float size) {
+  if (grain <= 0) return c;
+  float n = Fbm(x / size, y / size, 4711, 2);
+  return Scale(c, 1 + (n - 0.5f) * grain);
+}
+}  // namespace
+
+void FillBall(Canvas& c, float cx, float cy, float rx, float ry, Color col, float soft, float grain, float grainSize) {
   c.Fill(cx - rx, cy - ry, cx + rx, cy + ry, [&](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
          [&](float x, float y, float) {
            float nx = (x - cx) / rx, ny = (y - cy) / ry;
            float r2 = std::min(1.0f, nx * nx + ny * ny);
-           return Lit(col, nx, ny, std::sqrt(1 - r2));
+           return Mottled(Lit(col, nx, ny, std::sqrt(1 - r2)), x, y, grain, grainSize);
          },
          soft);
 }
 
-void FillLimb(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft) {
+void FillLimb(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft, float grain, float grainSize) {
   float bax = b.x - a.x, bay = b.y - a.y;
   float len2 = bax * bax + bay * bay;
   c.Fill(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
@@ -224,7 +234,7 @@ void FillLimb(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft) {
            float h = len2 > 0 ? Clamp01(((x - a.x) * bax + (y - a.y) * bay) / len2) : 0.0f;
            float nx = (x - a.x - bax * h) / r, ny = (y - a.y - bay * h) / r;
            float r2 = std::min(1.0f, nx * nx + ny * ny);
-           return Lit(col, nx, ny, std::sqrt(1 - r2));
+           return Mottled(Lit(col, nx, ny, std::sqrt(1 - r2)), x, y, grain, grainSize);
          },
          soft);
 }

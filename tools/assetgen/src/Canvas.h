@@ -91,10 +91,13 @@ void FillEllipse(Canvas& c, float cx, float cy, float rx, float ry, Color col, f
 void FillCapsule(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft = 1.0f);
 void FillPolygon(Canvas& c, const std::vector<Vec2>& pts, Color col, float soft = 1.0f);
 void FillBox(Canvas& c, float cx, float cy, float hw, float hh, float round, Color col, float soft = 1.0f);
-// An ellipse lit from the upper left, as if it were a ball.
-void FillBall(Canvas& c, float cx, float cy, float rx, float ry, Color col, float soft = 1.0f);
+// An ellipse lit from the upper left, as if it were a ball; grain > 0 mottles its
+// surface (fur, cloth) with noise of about grainSize pixels.
+void FillBall(Canvas& c, float cx, float cy, float rx, float ry, Color col, float soft = 1.0f, float grain = 0.0f,
+              float grainSize = 3.0f);
 // A capsule lit from the upper left, as if it were a rounded limb.
-void FillLimb(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft = 1.0f);
+void FillLimb(Canvas& c, Vec2 a, Vec2 b, float r, Color col, float soft = 1.0f, float grain = 0.0f,
+              float grainSize = 3.0f);
 // A radial glow: alpha falls from a at the centre to 0 at radius.
 void Glow(Canvas& c, float cx, float cy, float radius, Color col, float power = 2.0f);
 

@@ -44,6 +44,7 @@ void Guardian(Puppet& pp, const Pose& ps) {
     return Tilt(p, ps.tilt);
   };
   Color cloak = pal::kCloak, cloakDark = pal::kCloakDark;
+  pp.SetGrain(0.18f, 2.5f);  // woven cloth
   // Feet and legs, below a knee-length robe.
   for (int side = -1; side <= 1; side += 2) {
     float fwd = ps.stride * side * 14.0f;
@@ -77,6 +78,7 @@ void Guardian(Puppet& pp, const Pose& ps) {
   pp.Ball(top, 5.5f + ps.glow * 1.5f, Mix(pal::kMagic, Rgb(0xffffff), ps.glow * 0.4f));
   // Head: hood around a face.
   pp.Ball(T({0, -2, 64}), 16, cloakDark);
+  pp.SetGrain(0);
   // The face shows in the hood's opening unless the guardian looks away.
   pp.Ball(T({0, 6, 62}), 11.5f, pal::kSkin, 1.0f, pp.Northness() < 0.6f ? -4.0f : 0.0f);
   pp.Ball(T({0, 3, 71}), 14, cloak, 0.7f);  // the hood's brim over the brow

@@ -35,6 +35,7 @@ void Basmu(Puppet& pp, const BeastPose& ps) {
   };
   Color hide = pal::kCorrupt, dark = pal::kCorruptDark;
   Color eye = Mix(pal::kCorruptGlow, Rgb(0xffffff), ps.glow * 0.3f);
+  pp.SetGrain(0.45f, 2.2f);  // shaggy hide
   // Legs: a trot, diagonal pairs together.
   const float legX[4] = {-11, 11, -11, 11}, legY[4] = {15, 15, -15, -15};
   const float phase[4] = {0, kPi, kPi, 0};
@@ -48,6 +49,7 @@ void Basmu(Puppet& pp, const BeastPose& ps) {
   pp.Ball(T({0, -14, 28}), 18, hide, 0.9f);
   pp.Ball(T({0, 0, 30}), 20, hide, 0.85f);
   pp.Ball(T({0, 14, 33}), 18, Scale(hide, 1.08f), 0.9f);
+  pp.SetGrain(0);
   // Burning spines along the back: two rows of short spikes leaning backwards.
   for (int i = 0; i < 4; ++i) {
     float y = -14 + i * 9.0f;

@@ -29,6 +29,8 @@ void Puppet::Ball(P3 c, float r, Color col, float squash, float bias) {
   p.squash = squash;
   p.col = col;
   p.depth = Depth(c) + bias;
+  p.grain = grain_;
+  p.grainSize = grainSize_ * s_;
   parts_.push_back(p);
 }
 
@@ -40,6 +42,8 @@ void Puppet::Limb(P3 a, P3 b, float r, Color col) {
   p.r = r;
   p.col = col;
   p.depth = Depth({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+  p.grain = grain_;
+  p.grainSize = grainSize_ * s_;
   parts_.push_back(p);
 }
 
@@ -84,11 +88,11 @@ void Puppet::Paint(Canvas& canvas) const {
     switch (p->kind) {
       case 0: {
         Vec2 c = Project(p->a);
-        FillBall(canvas, c.x, c.y, p->r * s_, p->r * s_ * p->squash, p->col);
+        FillBall(canvas, c.x, c.y, p->r * s_, p->r * s_ * p->squash, p->col, 1.0f, p->grain, p->grainSize);
         break;
       }
       case 1:
-        FillLimb(canvas, Project(p->a), Project(p->b), p->r * s_, p->col);
+        FillLimb(canvas, Project(p->a), Project(p->b), p->r * s_, p->col, 1.0f, p->grain, p->grainSize);
         break;
       case 2: {
         Vec2 c = Project(p->a);

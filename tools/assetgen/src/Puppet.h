@@ -24,6 +24,11 @@ class Puppet {
   // A flat polygon in the character's frame, drawn unlit (capes, wings, leaves).
   void Sheet(const std::vector<P3>& pts, Color col, float bias = 0.0f);
   void Paint(Canvas& canvas) const;
+  // Mottling for the balls and limbs added after this call (0: smooth).
+  void SetGrain(float grain, float size = 3.0f) {
+    grain_ = grain;
+    grainSize_ = size;
+  }
 
   Vec2 Project(P3 local) const;
   float Northness() const { return sin_; }  // how far the facing points away from the camera
@@ -39,7 +44,9 @@ class Puppet {
     Color col;
     float depth;
     std::vector<Vec2> pts;
+    float grain = 0, grainSize = 3;
   };
   float cos_, sin_, fx_, fy_, s_;
+  float grain_ = 0, grainSize_ = 3;
   std::vector<Part> parts_;
 };

@@ -197,8 +197,19 @@ Canvas PaintLoadingScreen() {
 
 Canvas PaintMainMenu() {
   Canvas c = ForestScene(Rgb(0x1e2a44), Rgb(0x6a7a78), 1.0f);
-  // The spirit tree glowing far away.
-  Glow(c, 900, 380, 180, WithAlpha(pal::kSpiritGlow, 0.3f));
+  // The spirits' tree far away, its little windows lit, in a glow of its own.
+  Glow(c, 900, 380, 200, WithAlpha(pal::kSpiritGlow, 0.32f));
+  Color far = WithAlpha(Rgb(0x1c3430), 0.85f);
+  FillPolygon(c, {{880, 560}, {893, 400}, {912, 400}, {930, 560}}, far);
+  for (int i = 0; i < 9; ++i) {
+    float a = i / 9.0f * 6.283f;
+    FillEllipse(c, 905 + std::cos(a) * 70, 340 + std::sin(a) * 38, 52, 40, far, 2);
+  }
+  Rng lamps(31);
+  for (int i = 0; i < 7; ++i) {
+    float x = lamps.Uniform(860, 950), y = lamps.Uniform(320, 520);
+    Glow(c, x, y, 9, WithAlpha(pal::kEmberHot, 0.8f));
+  }
   Vignette(c, 0.55f);
   Motes(c, 50, 23, pal::kSpiritGlow, 60, 600);
   // The guardian with two spirits on a mossy rise, at the left.
@@ -289,6 +300,8 @@ Canvas PaintScrollRoller() {
   const int w = 800, h = 80;
   Canvas c(w, h);
   FillLimb(c, {40, 40}, {w - 40.0f, 40}, 22, pal::kWood);
+  // Gold bands near both ends.
+  for (float x : {70.0f, 86.0f, w - 86.0f, w - 70.0f}) FillLimb(c, {x, 18}, {x, 62}, 3.2f, pal::kGold);
   for (int s = 0; s < 2; ++s) {
     float x = s ? w - 26.0f : 26.0f;
     FillBall(c, x, 40, 24, 26, pal::kWoodDark);
