@@ -7,6 +7,7 @@
 #include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/Emitter.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"

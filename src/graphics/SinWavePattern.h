@@ -1,0 +1,23 @@
+#pragma once
+#include <cereal/cereal.hpp>
+
+#include "graphics/MovementPattern.h"
+
+// A sine wave along the particle's direction.
+class SinWavePattern : public MovementPattern {
+ public:
+  SinWavePattern() : MovementPattern(kSinWavePattern, "Sin Wave") {}
+  void Hook() override {}
+
+  template <class Archive>
+  void serialize(Archive& ar) {
+    ar(CEREAL_NVP(minAmplitude_), CEREAL_NVP(rangeAmplitude_), CEREAL_NVP(minPeriod_), CEREAL_NVP(rangePeriod_),
+       CEREAL_NVP(flipAmplitude_));
+  }
+
+  float minAmplitude_ = 0.0f;
+  float rangeAmplitude_ = 0.0f;
+  float minPeriod_ = 0.0f;  // a spatial frequency times 100, despite the name
+  float rangePeriod_ = 0.0f;
+  bool flipAmplitude_ = false;  // each particle's amplitude gets a random sign
+};
