@@ -228,8 +228,14 @@ TEST(PlayerBehavior, DeathFadesOutAndRespawnsAtTheTreeWithFullHealth) {
   EXPECT_EQ(f.player_->Get<Physics>()->oldTranslation_, glm::vec4(200, 300, 0, 0))
       << "a push-back before the first step keeps the respawn point";
   EXPECT_EQ(f.player_->Get<Hitpoints>()->currHP_, 3);
+  drawQueue.clear();
+  f.Step(0.2f);  // 0.8 s left: the screen clears, the sprite fades in
+  const std::vector<DrawCall> respawnCalls = TakeDrawQueue();
+  ASSERT_EQ(respawnCalls.size(), 1u);
+  EXPECT_NEAR(respawnCalls[0].color_.w, 0.6f, 1e-4f);
+  EXPECT_NEAR(f.player_->Get<GraphicsModule>()->color_.w, 0.5f, 1e-4f);
   f.behavior_->nextState_ = PlayerBehavior::kDeath;  // locked: no request reaches it
-  f.Step(0.6f);
+  f.Step(0.4f);
   EXPECT_EQ(f.behavior_->state_, PlayerBehavior::kRespawn);
   f.Step(0.5f);
   f.Step(0.0f);

@@ -10,6 +10,7 @@
 #include "core/LevelLoader.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
+#include "gameplay/BoundaryLine.h"
 #include "gameplay/Physics.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "support/ExpectEngineError.h"
@@ -184,6 +185,7 @@ TEST(PlayerObject, TheShippedPlayerStartsBothLevels) {
   std::filesystem::current_path(QUILM_SOURCE_DIR);
   LoadDataPaths("Data/AllPaths.json");
   LoadLevels(GetDataPath("DataFolder", "Levels"));
+  LoadBoundaries("Data/Levels/Level2/boundaries.json");
   InstallPlayerFactory();
   for (int level : {1, 2}) {
     LoadLevel(level);
@@ -192,6 +194,9 @@ TEST(PlayerObject, TheShippedPlayerStartsBothLevels) {
     auto* player = dynamic_cast<PlayerObject*>(objects.front());
     ASSERT_NE(player, nullptr) << "the player comes first in level " << level;
     EXPECT_TRUE(player->inputEnabled_);
+    const glm::vec4 start = player->Position();
+    ClampPlayerToBoundaries();
+    EXPECT_EQ(player->Position(), start) << "level " << level << " starts the player inside the lines";
     // A walking speed above 800 per axis would stop the sliding push-back; a death
     // time of 2 or more loses the respawn fade.
     EXPECT_LE(player->movementSpeed_, 800.0f);
@@ -201,6 +206,7 @@ TEST(PlayerObject, TheShippedPlayerStartsBothLevels) {
   }
   GameObjectManager::GetInstance()->Clear();
   SetObjectFactory(0, nullptr);
+  Boundaries.clear();
   LevelTable().clear();
   DataPaths().clear();
   std::filesystem::current_path(before);
