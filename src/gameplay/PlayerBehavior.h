@@ -60,7 +60,7 @@ class PlayerBehavior : public Behavior {
   float bulletDamage_ = 0.0f;
   float pendingDamage_ = 0.0f;        // reported by a hit, applied on entering Hurt
   std::int32_t attacker_ = 0;         // object id of the reporter (0: none)
-  glm::vec4 respawnPoint_{0.0f};      // set when the spirits' tree is added
+  glm::vec4 respawnPoint_{0.0f, 0.0f, 0.0f, 1.0f};  // set when the spirits' tree is added
   std::string animationName_;         // owner's name + the state's suffix
   glm::vec4 dashDirection_{0.0f};     // the dash aim times the walking speed
   bool godMode_ = false;              // no damage reported to the player; shots x5
