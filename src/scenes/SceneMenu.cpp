@@ -1,7 +1,9 @@
 #include "scenes/SceneMenu.h"
 
+#include "core/EngineGlobals.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -28,7 +30,11 @@ void SceneMenu::SetUpWhenAlone() {
   Initialize();
 }
 
-void SceneMenu::Update(float) { SetUpWhenAlone(); }
+void SceneMenu::Update(float) {
+  SetUpWhenAlone();
+  // The menu's buttons show while it neither leaves nor sits under the settings page.
+  UIManager::GetInstance()->SetLayerActive(UILayerIndex::MainMenu, !exiting_ && !isPaused);
+}
 
 void SceneMenu::Draw() {
   if (exiting_) {

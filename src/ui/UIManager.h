@@ -1,15 +1,29 @@
 #pragma once
-#include "core/ISystem.h"
+#include <memory>
+#include <vector>
 
-// The "UI Manager" engine system.
+#include "core/ISystem.h"
+#include "ui/UILayer.h"
+
+// The "UI Manager" engine system: the nine UI layers, of which only the active
+// ones are updated and drawn. Scenes and button actions switch them by index.
 class UIManager : public ISystem {
  public:
-  static UIManager* GetInstance();     // created on first use
-  static void DestroyInstance();  // deletes it and clears the global pointer
+  static UIManager* GetInstance();  // created on first use, no layers yet
+  static void DestroyInstance();    // deletes it and clears the global pointer
 
-  void Initialize() override {}
-  void Update(float dt) override { (void)dt; }
-  void Draw() override {}
+  void Initialize() override;  // builds the layers
+  void Update(float dt) override;
+  void Draw() override;
+
+  // Replaces every layer by a freshly read one, all inactive.
+  void LoadLayers();
+  // Switches every layer off.
+  void DeactivateAllLayers();
+  // Switches one layer; nothing before the layers are built.
+  void SetLayerActive(int index, bool active);
+
+  std::vector<std::unique_ptr<UILayer>> layers_;
 
  private:
   UIManager() : ISystem("UI Manager") {}

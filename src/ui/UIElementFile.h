@@ -1,0 +1,10 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ui/BaseUI.h"
+
+// Reads one element file (a polymorphic BaseUI pointer) and returns its clone;
+// null for a file that cannot be opened or holds a null pointer. A malformed
+// file is reported on stderr and its error goes on: bad UI data stops the game.
+std::unique_ptr<BaseUI> CreateUIElement(const std::string& path);

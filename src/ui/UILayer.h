@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/BaseUI.h"
+
+// A layer's position in the UI manager's list; the name is also its folder.
+struct UILayerIndex {
+  enum : int {
+    MainMenu = 0,
+    InGame = 1,
+    Tutorial = 2,
+    PauseMenu = 3,
+    PauseMenuMainMenu = 4,
+    Settings = 5,
+    Controls = 6,
+    Win = 7,
+    Confirm = 8,
+    Count = 9,
+  };
+};
+
+// The folder name of a layer index (0..8).
+const char* UILayerName(int index);
+
+// One screen of menus or heads-up display: the elements of one folder.
+class UILayer {
+ public:
+  explicit UILayer(std::string name);  // inactive; loads its folder at once
+
+  // Drops the elements and reads the folder anew, one element per keyword in each path.
+  void Load();
+
+  std::string name_;
+  bool active_ = false;  // only active layers are updated and drawn
+  std::vector<std::unique_ptr<BaseUI>> elements_;
+};
