@@ -11,6 +11,7 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/FloorMaterial.h"
+#include "gameplay/NPCObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
@@ -63,6 +64,7 @@ void RegisterSystems(Engine& engine) {
   engine.AddSystem(GameObjectManager::GetInstance());
   InstallColliderOverlays();
   InstallPlayerFactory();
+  InstallNPCFactory();
   engine.AddSystem(EmitterManager::GetInstance());
   engine.AddSystem(SceneManager::GetInstance());
   engine.AddSystem(EncounterManager::GetInstance());
