@@ -1,5 +1,7 @@
 #include "gameplay/EncounterManager.h"
 
+#include <algorithm>
+
 EncounterManager* EncounterManager::instance_ = nullptr;
 
 EncounterManager* EncounterManager::GetInstance() {
@@ -10,4 +12,8 @@ EncounterManager* EncounterManager::GetInstance() {
 void EncounterManager::DestroyInstance() {
   delete instance_;
   instance_ = nullptr;
+}
+
+bool EncounterManager::AnyActive() const {
+  return std::any_of(encounters_.begin(), encounters_.end(), [](const Encounter& e) { return e.active_; });
 }

@@ -26,7 +26,8 @@ std::map<std::string, std::function<void()>> ButtonActionTable = {
 
 namespace {
 
-void ReportNoAction() { std::cout << std::bad_function_call().what() << '\n'; }
+// Flushed, like the game's other progress lines.
+void ReportNoAction() { std::cout << std::bad_function_call().what() << '\n' << std::flush; }
 
 // Actions whose scenes the game does not have yet answer like a missing action.
 void NotYetAvailable() { ReportNoAction(); }

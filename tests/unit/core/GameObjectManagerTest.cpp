@@ -196,8 +196,9 @@ TEST_F(GameObjectManagerTest, LevelCompleteWhenEveryLinkedSpiritIsRescuedDuringP
   std::vector<KodamaBehavior*> spirits;
   for (const char* name : {"Kodama1", "Kodama2", "Kodama3"}) {
     spirits.push_back(Attach(*Add(name), new KodamaBehavior()));
+    spirits.back()->stateLocked_ = true;  // only the count is under test: no states, no animations
   }
-  Attach(*Add("KodamaFake", 0, 0, 1), new KodamaBehavior());  // scenery: not a spirit
+  Attach(*Add("KodamaFake", 0, 0, 1), new KodamaBehavior())->stateLocked_ = true;  // scenery: not a spirit
   Add("Kodama4");                                            // no spirit behaviour
   manager_->LinkKodamas();
   ASSERT_EQ(manager_->kodamas_.size(), 3u);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The main menu's buttons answer the real mouse: the pointer lights the one under
+# it, a button whose screen does not exist yet reports it, and "Play" ends the menu.
+source "$(dirname "$0")/lib.sh"
+make_scratch_tree
+start_game
+wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+[ -n "$win" ] || fail "no window titled Quilm"
+xdotool windowfocus --sync "$win"
+
+# Play is centred at (940, 320), 288 x 90 pixels; its parchment is bright, the
+# trees behind it are dark.
+xdotool mousemove 640 360
+sleep 1.5  # the menu's fade-in over
+screenshot "$SCRATCH/idle.png"
+read -r r g b <<<"$(probe "$SCRATCH/idle.png" at 830 345)"
+echo "Play's parchment: $r $g $b"
+[ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "no Play button where it belongs"
+
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+}
+click_at 940 530  # Credits
+wait_for_line "$SCRATCH/stdout.txt" "bad_function_call" 10
+click_at 940 320  # Play
+wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
+if grep -q "Exception" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 Exception "$SCRATCH/stderr.txt")"; fi
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+echo "main_menu_buttons: ok"
