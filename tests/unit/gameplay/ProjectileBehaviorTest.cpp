@@ -19,6 +19,7 @@
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/SquareCollider.h"
 #include "graphics/AnimationManager.h"
+#include "graphics/Camera.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
@@ -58,6 +59,7 @@ class ProjectileTest : public ::testing::Test {
     AnimationManager::DestroyInstance();
     TextureManager::DestroyInstance();
     SoundSystem::DestroyInstance();
+    Camera::DestroyInstance();
   }
 
   GameObject* AddShooter(const std::string& name) {
@@ -191,6 +193,24 @@ TEST_F(ProjectileTest, AHitReportsItsDamageStopsAndRemovesTheShot) {
     GameObjectManager::GetInstance()->Clear();
     VFXManager::GetInstance()->ClearVFX();
   }
+}
+
+// Through the object manager's frames: the collision pass reports the hit once
+// the shot reaches the enemy, and the shot leaves the list soon after.
+TEST_F(ProjectileTest, InTheFramePassAShotReachesAnEnemyAndIsDeleted) {
+  Camera::GetInstance()->cullRect_ = {-10000, -10000, 10000, 10000};
+  GameObjectManager* manager = GameObjectManager::GetInstance();
+  GameObject* player = AddShooter("Player");
+  GameObject* basmu = AddShooter("Basmu");
+  Place(*basmu, 400, 50);
+  Attach(*basmu, new CircleCollider())->radius_ = 20;
+  auto* enemy = Attach(*basmu, new EnemyBehavior());
+  Fire(*player, 5.0f, 1.0f, 0.0f, {1000, 0, 0, 0});
+  for (int frame = 0; frame < 30 && manager->objects_.size() == 3; ++frame) manager->Update(0.02f);
+  EXPECT_EQ(manager->objects_.size(), 2u) << "the shot is deleted";
+  EXPECT_FLOAT_EQ(enemy->pendingDamage_, 2);
+  EXPECT_EQ(enemy->nextState_, EnemyBehavior::kHurt);
+  EXPECT_EQ(Listed("RangedHit"), 1);
 }
 
 TEST_F(ProjectileTest, AShooterThatIsGoneOrDyingTakesItsShotAlongSilently) {
