@@ -1,7 +1,10 @@
 #include "scenes/SceneMenu.h"
 
 #include "core/EngineGlobals.h"
+#include <memory>
+
 #include "scenes/SceneDraw.h"
+#include "scenes/SceneGame.h"
 #include "scenes/SceneManager.h"
 #include "ui/UIManager.h"
 
@@ -48,3 +51,9 @@ void SceneMenu::Draw() {
 void SceneMenu::Shutdown() { LogScenePhase(name_, "Shutdown"); }
 
 void SceneMenu::Unload() { LogScenePhase(name_, "Unload"); }
+
+void SceneMenu::Teardown() {
+  IScene::Teardown();
+  // The tutorial comes first once it exists; until then "Play" opens the main level.
+  if (startGame_) SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneGame>(); });
+}

@@ -13,6 +13,7 @@ class SceneMenu : public IScene {
   void Draw() override;
   void Shutdown() override;
   void Unload() override;
+  void Teardown() override;  // "Play" builds the level
 
   bool startGame_ = false;  // "Play" was chosen
 

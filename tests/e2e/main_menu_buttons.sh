@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main menu's buttons answer the real mouse: the pointer lights the one under
-# it, a button whose screen does not exist yet reports it, and "Play" ends the menu.
+# it, a button whose screen does not exist yet reports it, and "Play" ends the menu
+# and opens the forest level, where the guardian walks under the keys.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
@@ -29,8 +30,25 @@ click_at 940 530  # Credits
 wait_for_line "$SCRATCH/stdout.txt" "bad_function_call" 10
 click_at 940 320  # Play
 wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
-if grep -q "Exception" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 Exception "$SCRATCH/stderr.txt")"; fi
+wait_for_line "$SCRATCH/stdout.txt" "Game Init" 20
+sleep 2  # the level's fade-in over
+screenshot "$SCRATCH/level.png"
+read -r r g b <<<"$(probe "$SCRATCH/level.png" at 830 345)"
+[ "$r" -gt 150 ] && [ "$g" -gt 130 ] && [ "$b" -gt 100 ] && fail "the menu's button still shows in the level"
+green=$(probe "$SCRATCH/level.png" share 80 130 50 60)
+echo "forest floor share: $green"
+awk -v g="$green" 'BEGIN { exit !(g > 0.2) }' || fail "no forest floor on screen"
+# Walking right: the camera follows the guardian, so the view moves on.
+xdotool keydown d
+sleep 1.5
+xdotool keyup d
+screenshot "$SCRATCH/walked.png"
+same=$("$QUILM_TEST_TOOLS/screen_match" "$SCRATCH/walked.png" "$SCRATCH/level.png" 0 0 1280 720 8)
+echo "view unchanged after walking: $same"
+awk -v s="$same" 'BEGIN { exit !(s < 0.6) }' || fail "the view did not follow the guardian"
+if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
+grep -q "^Game Unload" "$SCRATCH/stdout.txt" || fail "the level was not torn down"
 echo "main_menu_buttons: ok"

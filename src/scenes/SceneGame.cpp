@@ -1,0 +1,136 @@
+#include "scenes/SceneGame.h"
+
+#include <iostream>
+#include <memory>
+
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
+#include "core/LevelLoader.h"
+#include "core/SoundSystem.h"
+#include "gameplay/BoundaryLine.h"
+#include "gameplay/PlayerBehavior.h"
+#include "platform/audio/AudioHandles.h"
+#include "scenes/SceneDraw.h"
+#include "scenes/SceneManager.h"
+#include "scenes/SceneMenu.h"
+#include "ui/UIManager.h"
+
+bool showDebugColliders = false;
+
+namespace {
+
+constexpr int kMainLevel = 2;
+constexpr int kMusicBus = 2;
+constexpr int kCtrl = 17;
+constexpr int kPauseBinding = 6;
+
+bool Pressed(int key) { return InputSystem::GetInstance()->GetKeyState(key) == KeyState::Pressed; }
+
+PlayerBehavior* PlayerBehaviour() {
+  GameObject* player = GameObjectManager::GetInstance()->FindObject("Player");
+  return player ? player->GetBehavior<PlayerBehavior>() : nullptr;
+}
+
+}  // namespace
+
+SceneGame::SceneGame() : IScene("Game", 1.0f, 0.5f) {
+  // A finished tutorial must not count as the main level already complete.
+  SceneManager::GetInstance()->levelComplete_ = false;
+  Load();
+  Initialize();
+}
+
+void SceneGame::Load() { LogScenePhase(name_, "Load"); }
+
+void SceneGame::Initialize() {
+  std::cout << "Game Init" << std::endl;
+  LoadLevel(kMainLevel);
+  GameObjectManager::GetInstance()->LinkKodamas();
+  SoundSystem* sound = SoundSystem::GetInstance();
+  sound->setParam("Music", "GameState", 2);
+  sound->startLoop("Forest");
+}
+
+void SceneGame::Update(float) {
+  UIManager* ui = UIManager::GetInstance();
+  ui->SetLayerActive(UILayerIndex::InGame, true);
+  if (SceneManager::GetInstance()->levelComplete_) {
+    ui->SetLayerActive(UILayerIndex::InGame, false);
+    exiting_ = true;
+    SceneManager::GetInstance()->ExitScene("Background");
+    return;
+  }
+  if (InputSystem::GetInstance()->GetKeyState(kCtrl) == KeyState::Held) DebugKeys();
+  if (!SceneManager::GetInstance()->FindScene("Credits")) PauseKey();
+  ClampPlayerToBoundaries();
+  ui->SetLayerActive(UILayerIndex::Tutorial, false);
+}
+
+void SceneGame::DebugKeys() {
+  if (Pressed('U')) {
+    showDebugColliders = !showDebugColliders;
+    GameObjectManager::GetInstance()->SetDebugColliders(showDebugColliders);
+  }
+  if (Pressed('1')) {
+    if (audio::Bus* music = SoundSystem::GetInstance()->GetBus(kMusicBus)) {
+      bool muted = false;
+      music->getMute(&muted);
+      music->setMute(!muted);
+    }
+  }
+  // '2' clears the encounters' live enemies once encounters exist.
+  if (Pressed('3')) {
+    if (PlayerBehavior* player = PlayerBehaviour()) player->godMode_ = !player->godMode_;
+  }
+  if (Pressed('4')) {
+    std::cout << "YOU WIN" << std::endl;
+    SceneManager::GetInstance()->levelComplete_ = true;
+  }
+  if (Pressed('5')) {
+    if (PlayerBehavior* player = PlayerBehaviour()) player->nextState_ = PlayerBehavior::kDeath;
+  }
+}
+
+void SceneGame::PauseKey() {
+  const KeyBindings& bindings = InputSystem::GetInstance()->keyBindings_;
+  if (bindings.size() <= kPauseBinding || !Pressed(bindings[kPauseBinding])) return;
+  if (isPaused) {
+    isPaused = false;
+    return;
+  }
+  // The pause overlay joins here once it exists.
+  isPaused = true;
+  if (fadeInTime_ > 0) fadeInTime_ = -1;
+}
+
+void SceneGame::Draw() {
+  if (fadingIn_) {
+    DrawFullScreenQuad("FadeBG", kFadeLayer, fadeInTime_);
+  } else if (exiting_) {
+    DrawFullScreenQuad("FadeBG", kFadeLayer, 2.0f * (0.5f - fadeOutTime_));
+  }
+}
+
+void SceneGame::Shutdown() {
+  LogScenePhase(name_, "Shutdown");
+  SoundSystem* sound = SoundSystem::GetInstance();
+  for (const char* loop : {"Footsteps", "BasmuSteps", "BaccuFlight", "Forest"}) sound->stopLoop(loop);
+  UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, false);
+}
+
+void SceneGame::Unload() {
+  UIManager::GetInstance()->LoadLayers();
+  // No ending scene takes the objects over yet, so they always go with the level.
+  GameObjectManager::GetInstance()->Clear();
+  LogScenePhase(name_, "Unload");
+}
+
+void SceneGame::Teardown() {
+  IScene::Teardown();
+  // Until the ending and win screens exist, a completed level returns to the menu.
+  if (SceneManager::GetInstance()->levelComplete_) {
+    SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneMenu>(); });
+  }
+}
