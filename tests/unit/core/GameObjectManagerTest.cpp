@@ -17,6 +17,7 @@
 #include "graphics/Camera.h"
 #include "graphics/GraphicsModule.h"
 #include "scenes/SceneManager.h"
+#include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -32,18 +33,6 @@ class Probe : public GameObject {
   }
   int updates_ = 0;
   std::function<void(Probe&)> onUpdate_;
-};
-
-class NamedScene : public IScene {
- public:
-  explicit NamedScene(const std::string& name) : IScene(name, 0, 0) {}
-  void Load() override {}
-  void Initialize() override {}
-  void Update(float) override {}
-  void Draw() override {}
-  void Shutdown() override {}
-  void Unload() override {}
-  void Teardown() override {}
 };
 
 class GameObjectManagerTest : public ::testing::Test {
