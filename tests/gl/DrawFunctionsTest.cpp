@@ -9,6 +9,7 @@
 
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "gl/GraphicsTestSupport.h"
 #include "graphics/GraphicsClient.h"
 #include "graphics/MeshManager.h"
 #include "graphics/MessageData.h"
@@ -23,12 +24,8 @@ using Rgba = std::array<uint8_t, 4>;
 class DrawInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    GraphicsClient* client = GraphicsClient::GetInstance();
-    client->fullscreen_ = false;
-    client->Initialize();
-    ASSERT_NE(client->window_, nullptr);
-    MeshManager::GetInstance()->CreateMesh(1.0f, 1.0f, "square1x1");
-    BindMeshAttributes("square1x1");
+    ASSERT_NE(StartGraphics()->window_, nullptr);
+    CreateQuadMesh();
     Camera::GetInstance()->Update();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -3,14 +3,13 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "gl/GraphicsTestSupport.h"
 #include "graphics/GraphicsClient.h"
 
 namespace {
 
 TEST(GraphicsClient, OpensTheWindowAndClearsToDeepBlue) {
-  GraphicsClient* client = GraphicsClient::GetInstance();
-  client->fullscreen_ = false;
-  client->Initialize();
+  GraphicsClient* client = StartGraphics();
   ASSERT_NE(client->window_, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(client->window_), "Quilm");
   int w = 0, h = 0;
@@ -48,9 +47,7 @@ void PushWindowEvent(Uint8 kind) {
 }
 
 TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {
-  GraphicsClient* client = GraphicsClient::GetInstance();
-  client->fullscreen_ = false;
-  client->Initialize();
+  GraphicsClient* client = StartGraphics();
   for (int i = 0; i < 5; ++i) {  // let the window's own mapping and focus events pass
     SDL_Delay(40);
     client->Update(0.0f);

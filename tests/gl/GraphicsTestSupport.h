@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/GraphicsClient.h"
+#include "graphics/MeshManager.h"
 
 // The game's window and main context, windowed, with whatever lists the test set.
 inline GraphicsClient* StartGraphics() {
@@ -10,6 +11,12 @@ inline GraphicsClient* StartGraphics() {
   client->fullscreen_ = false;
   client->Initialize();
   return client;
+}
+
+// The quad every sprite is drawn with, attached to the programs' vertex arrays.
+inline void CreateQuadMesh() {
+  MeshManager::GetInstance()->CreateMesh(1.0f, 1.0f, "square1x1");
+  BindMeshAttributes("square1x1");
 }
 
 // Runs the test inside another working directory, back again afterwards.

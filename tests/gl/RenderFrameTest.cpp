@@ -19,6 +19,7 @@
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "gl/GraphicsTestSupport.h"
 #include "graphics/GraphicsClient.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/MeshManager.h"
@@ -69,12 +70,8 @@ class RenderFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     isPaused = false;  // the object pass only culls while the game runs
-    GraphicsClient* client = GraphicsClient::GetInstance();
-    client->fullscreen_ = false;
-    client->Initialize();
-    ASSERT_NE(client->window_, nullptr);
-    MeshManager::GetInstance()->CreateMesh(1.0f, 1.0f, "square1x1");
-    BindMeshAttributes("square1x1");
+    ASSERT_NE(StartGraphics()->window_, nullptr);
+    CreateQuadMesh();
 
     // Map 0: 2 x 2 chunks of 2048 x 1152, so 4096 x 2304 around the origin;
     // the level's shadow map: one chunk of half shade over the middle.

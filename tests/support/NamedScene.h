@@ -6,7 +6,7 @@
 // A scene that does nothing but be found by its name.
 class NamedScene : public IScene {
  public:
-  explicit NamedScene(const std::string& name) : IScene(name, 0.0f, 0.0f) {}
+  explicit NamedScene(const std::string& name, float fadeOutTime = 0.0f) : IScene(name, 0.0f, fadeOutTime) {}
   void Load() override {}
   void Initialize() override {}
   void Update(float) override {}

@@ -3,25 +3,15 @@
 
 #include "SceneFixture.h"
 #include "scenes/SceneMenu.h"
+#include "support/NamedScene.h"
 
 namespace {
-
-class Bystander : public IScene {
- public:
-  Bystander() : IScene("Tutorial", 0.0f, 0.5f) {}
-  void Load() override {}
-  void Initialize() override {}
-  void Update(float) override {}
-  void Draw() override {}
-  void Shutdown() override {}
-  void Unload() override {}
-};
 
 using SceneMenuTest = SceneFixture;
 
 TEST_F(SceneMenuTest, SetUpWaitsUntilTheMenuIsTheOnlyScene) {
   SceneManager* manager = SceneManager::GetInstance();
-  manager->AppendScene(std::make_unique<Bystander>());
+  manager->AppendScene(std::make_unique<NamedScene>("Tutorial", 0.5f));
   testing::internal::CaptureStdout();
   manager->AppendScene(std::make_unique<SceneMenu>());
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Menu Load\n");
