@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds, then runs every test: the unit tests, the window tests and
 # the end-to-end runs of the staged game under Xvfb, and the unit tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, with the end-to-end runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,3 +16,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
 # The GL driver is unloaded when SDL quits, so its own leaks show up without a
 # module name and cannot be suppressed: leak checking stays on for unit tests only.
 ASAN_OPTIONS=detect_leaks=0 scripts/xvfb.sh ctest --test-dir build-asan --output-on-failure -j "$jobs" -L window
+# The end-to-end runs against the sanitizer build too; any report fails them, and
+# the sanitizers' exit codes differ from the game's own 1 and 2.
+ASAN_OPTIONS=detect_leaks=0:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L e2e

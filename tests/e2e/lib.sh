@@ -14,7 +14,17 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 make_scratch_tree() {
   SCRATCH=$(mktemp -d /tmp/quilm-e2e-XXXXXX)
   cp -al "$QUILM_RUN_DIR/." "$SCRATCH/"
-  trap 'stop_game; rm -rf "$SCRATCH"' EXIT
+  trap 'status=$?; stop_game; no_sanitizer_report || status=1; rm -rf "$SCRATCH"; exit $status' EXIT
+}
+
+# Under the sanitizer build a report on the game's error stream fails the run,
+# whatever the script checked.
+no_sanitizer_report() {
+  local pattern='ERROR: [A-Za-z]*Sanitizer|runtime error:'
+  grep -qE "$pattern" "$SCRATCH"/*.txt 2>/dev/null || return 0
+  echo "FAIL: sanitizer report:" >&2
+  grep -hE -A5 "$pattern" "$SCRATCH"/*.txt | head -n 30 >&2
+  return 1
 }
 
 start_game() {

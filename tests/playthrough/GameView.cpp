@@ -1,10 +1,12 @@
 #include "GameView.h"
 
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "gameplay/Behavior.h"
+#include "gameplay/Encounter.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/KodamaBehavior.h"
@@ -94,6 +96,15 @@ GameObject* Tree() { return GameObjectManager::GetInstance()->FindObject("Kodama
 bool EncounterActive() { return EncounterManager::GetInstance()->AnyActive(); }
 
 int EncountersLeft() { return static_cast<int>(EncounterManager::GetInstance()->encounters_.size()); }
+
+std::optional<glm::vec2> NearestEncounter(glm::vec2 from) {
+  std::optional<glm::vec2> best;
+  for (const Encounter& encounter : EncounterManager::GetInstance()->encounters_) {
+    const glm::vec2 centre = (encounter.lowerLeft_ + encounter.upperRight_) / 2.0f;
+    if (!best || glm::length(centre - from) < glm::length(*best - from)) best = centre;
+  }
+  return best;
+}
 
 namespace {
 

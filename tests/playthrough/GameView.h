@@ -44,6 +44,9 @@ GameObject* Tree();
 // Whether an encounter is under way; how many encounters are still to be cleared.
 bool EncounterActive();
 int EncountersLeft();
+// The centre of the trigger rectangle of the first encounter still to be fought
+// that is nearest to a point; none when every encounter is cleared.
+std::optional<glm::vec2> NearestEncounter(glm::vec2 from);
 
 // The window pixel at the centre of the hit box of the first button of an
 // active UI layer that runs that action.

@@ -36,6 +36,19 @@ int KodamaState(const GameObject& spirit) {
   return behavior ? behavior->state_ : KodamaBehavior::kIdle;
 }
 
+// From the player's position to its box centre.
+glm::vec2 BoxOffset() {
+  const GameObject* player = GameView::Player();
+  const glm::vec4 p = player->Position();
+  return GameView::BoxCentre(*player) - glm::vec2(p.x, p.y);
+}
+
+// In tow: following, or cowering after it was found.
+bool Following(const GameObject& spirit) {
+  const int state = KodamaState(spirit);
+  return state == KodamaBehavior::kFollow || (state == KodamaBehavior::kCower && GameView::SpiritFound(spirit));
+}
+
 std::string Xy(glm::vec2 p) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.0f, %.0f)", p.x, p.y);
@@ -128,8 +141,7 @@ GameObject* LevelPlayer::NextSpirit(bool& leading) const {
   float best = 0.0f;
   for (GameObject* spirit : GameView::Spirits()) {
     if (GameView::SpiritRescued(*spirit)) continue;
-    const int state = KodamaState(*spirit);
-    if (state == KodamaBehavior::kFollow || (state == KodamaBehavior::kCower && GameView::SpiritFound(*spirit))) {
+    if (Following(*spirit)) {
       leading = true;
       return spirit;
     }
@@ -151,7 +163,14 @@ void LevelPlayer::Explore(double now, std::string& goal) {
     goal = "the level to end with every spirit rescued";
     return;
   }
-  if (leading && tree) {
+  int waiting = 0;  // spirits neither rescued nor in tow
+  for (const GameObject* other : GameView::Spirits()) waiting += GameView::SpiritRescued(*other) || Following(*other) ? 0 : 1;
+  const auto encounter = GameView::NearestEncounter(GameView::BoxCentre(*GameView::Player()));
+  if (encounter && waiting <= (leading ? 0 : 1)) {
+    // The last rescue ends the level: every encounter is fought before it.
+    goal = "enter the encounter at " + Xy(*encounter);
+    WalkTo(now, *encounter + BoxOffset());
+  } else if (leading && tree) {
     goal = "lead " + spirit->name_ + " to the tree";
     WalkTo(now, GameView::BoxCentre(*tree));
   } else {
