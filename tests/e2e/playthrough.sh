@@ -14,8 +14,11 @@ mkdir -p "$keep"
 out=$keep/stdout.txt
 err=$keep/stderr.txt
 
-# What the game can be played through to so far: "level" stops once the level is won.
-until=${QUILM_PLAYTHROUGH_UNTIL-level}
+# How far the game can be played so far: "level" stops once the level is won,
+# "credits" after the credits that follow the win; "" plays on to the quit.
+until=${QUILM_PLAYTHROUGH_UNTIL-credits}
+# A screen that the game has (or that a whole playthrough needs) is checked.
+has() { [ -z "$until" ] || grep -qF "$1" "$out"; }
 
 set +e
 (cd "$SCRATCH" && QUILM_PLAYTHROUGH_SHOTS="$keep" QUILM_PLAYTHROUGH_UNTIL="$until" \
@@ -39,21 +42,20 @@ expected=(
   "Splash Load" "Splash Initialize" "Loading Load" "Loading Initialize" "Splash Shutdown" "Splash Unload"
   "Menu Load" "Menu Initialize" "Loading Shutdown" "Loading Unload" "Menu Shutdown" "Menu Unload"
 )
-if grep -qF "Tutorial Load" "$out" || [ "$until" != level ]; then
+if has "Tutorial Load"; then
   expected+=("Tutorial Load" "Tutorial Initialize" "Background Load" "Background Initialize"
              "Tutorial Shutdown" "Tutorial Unload")
 fi
 expected+=("Game Load" "Game Init")
-if [ "$until" != level ]; then
+if has "Ending Load"; then
   expected+=("Game Shutdown" "Ending Load" "Ending Initialize" "Game Unload" "Win Load" "Win Initialize"
              "Win Unload" "Menu Load" "Menu Initialize")
 fi
-at=0
-for line in "${expected[@]}"; do
-  next=$(tail -n +"$((at + 1))" "$out" | grep -nF -m1 -- "$line" | cut -d: -f1)
-  [ -n "$next" ] || report "'$line' missing after line $at of the game's output"
-  at=$((at + next))
-done
+missing=$(printf '%s\n' "${expected[@]}" | awk '
+  NR == FNR { want[n++] = $0; next }
+  { rest = $0; while (i < n && (at = index(rest, want[i]))) { rest = substr(rest, at + length(want[i])); i++ } }
+  END { if (i < n) print want[i] " (after " (i ? want[i - 1] : "the start") ")" }' - "$out")
+[ -z "$missing" ] || report "progress line missing or out of order: $missing"
 
 # Every encounter started and was cleared; five spirits rescued.
 total=$(sed -n 's/.*\[playthrough\] encounters in the level \([0-9]*\), cleared \([0-9]*\).*/\1 \2/p' "$out")
@@ -64,8 +66,8 @@ echo "encounters: $encounters, cleared: $cleared, 'Encounter Active' lines: $act
 [ "$active" -ge "$encounters" ] || report "only $active 'Encounter Active' lines for $encounters encounters"
 grep -qF "[playthrough] rescued 5 of 5 spirits" "$out" || report "five spirits were not rescued"
 
-# No error line: the only line allowed is the window closing, when the run stops at the level.
-if [ "$until" = level ]; then
+# No error line: the only line allowed is the window closing, when the run stops short of the quit.
+if [ -n "$until" ]; then
   grep -vx "Update: SDL_Quit() has been called! Quitting game." "$err" >"$keep/errors.txt" || true
 else
   cp "$err" "$keep/errors.txt"
@@ -74,7 +76,9 @@ fi
 
 # A picture of each stage a player saw.
 shots=(level rescue)
-[ "$until" = level ] || shots+=(tutorial fight ending win credits)
+[ "$until" = level ] || shots+=(credits)
+! has "Tutorial Load" || shots+=(tutorial)
+! has "Ending Load" || shots+=(ending win)
 [ "$encounters" -eq 0 ] || shots+=(fight)
 for shot in "${shots[@]}"; do
   ls "$keep"/*-"$shot".png >/dev/null 2>&1 || report "no screenshot of the $shot"

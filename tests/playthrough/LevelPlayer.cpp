@@ -72,7 +72,7 @@ void LevelPlayer::ReleaseAll() {
 }
 
 void LevelPlayer::Frame(double now, std::string& goal) {
-  Track(now);
+  Track();
   const PlayerObject* player = ThePlayer();
   if (!player || !player->inputEnabled_) {
     goal = "the guardian to take the keys";
@@ -90,8 +90,7 @@ void LevelPlayer::Frame(double now, std::string& goal) {
   }
 }
 
-// Counts what happened since the last frame and says so.
-void LevelPlayer::Track(double now) {
+void LevelPlayer::Track() {
   const bool active = GameView::EncounterActive();
   const int left = GameView::EncountersLeft();
   if (active && !wasActive_) {
@@ -129,7 +128,6 @@ void LevelPlayer::Track(double now) {
   const int hp = GameView::PlayerHp();
   hurt_ = hp < lastHp_;
   lastHp_ = hp;
-  (void)now;
 }
 
 // The spirit to fetch next, or the one being led home (leading set), or none.

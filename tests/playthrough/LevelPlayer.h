@@ -21,6 +21,8 @@ class LevelPlayer {
   void Frame(double now, std::string& goal);
   // Lets go of every key (the level is over or paused).
   void ReleaseAll();
+  // Counts and reports what happened since the last frame (fights, rescues, falls).
+  void Track();
   void PrintSummary() const;
 
   int fights_ = 0;      // encounters started
@@ -31,7 +33,6 @@ class LevelPlayer {
   int dashes_ = 0;
 
  private:
-  void Track(double now);
   void Fight(double now, std::string& goal);
   void Explore(double now, std::string& goal);
   // Walks along a grid path to the box-centre point.

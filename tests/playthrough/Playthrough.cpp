@@ -24,12 +24,21 @@ int PauseKey() {
 
 }  // namespace
 
-Playthrough::Playthrough(FixedStepClock& clock, Screenshots& shots, bool untilLevel)
-    : clock_(clock), shots_(shots), input_([this] { Frame(); }), level_(input_, shots), untilLevel_(untilLevel) {}
+Playthrough::Playthrough(FixedStepClock& clock, Screenshots& shots, Until until)
+    : clock_(clock), shots_(shots), input_([this] { Frame(); }), level_(input_, shots), until_(until) {}
+
+bool Playthrough::Finished() const {
+  switch (until_) {
+    case Until::Level: return levelDone_;
+    case Until::Credits: return levelDone_ && creditsSeen_;
+    case Until::Quit: break;
+  }
+  return levelDone_ && creditsSeen_ && quitConfirmed_;
+}
 
 void Playthrough::Frame() {
   clock_.Step();
-  if (stuck_ || (untilLevel_ && levelDone_)) return;
+  if (stuck_ || (until_ != Until::Quit && Finished())) return;
   const std::string top = GameView::TopScene();
   if (top != scene_) OnSceneChange(top);
   if (scene_ == "Splash") Splash();
@@ -55,15 +64,16 @@ void Playthrough::Frame() {
 
 void Playthrough::OnSceneChange(const std::string& scene) {
   if (scene_ == "Game") {
+    level_.Track();  // the last rescue ends the level in the frame it happens
     level_.ReleaseAll();
     if (GameView::LevelComplete()) levelDone_ = true;
-    if (levelDone_ && untilLevel_) {
-      PlaythroughLog("the level is won; closing the window");
-      CloseWindow();
-      return;
-    }
   }
   if (scene_ == "Credits") creditsSeen_ = true;
+  if (until_ != Until::Quit && Finished()) {
+    PlaythroughLog("played as far as asked; closing the window");
+    CloseWindow();
+    return;
+  }
   scene_ = scene;
   sceneStart_ = clock_.Seconds();
   PlaythroughLog("scene " + (scene.empty() ? std::string("(none)") : scene) + " at game time " +
@@ -198,6 +208,8 @@ void Playthrough::PrintSummary(double wallSeconds) const {
   level_.PrintSummary();
   PlaythroughLog("encounters in the level " + std::to_string(std::max(encountersAtStart_, 0)) + ", cleared " +
                  std::to_string(level_.clears_));
-  const char* done = untilLevel_ ? "played through: start to the won level" : "played through: start to credits, quit from the menu";
+  const char* done = until_ == Until::Level     ? "played through: start to the won level"
+                     : until_ == Until::Credits ? "played through: start to the credits after the win"
+                                                : "played through: start to credits, quit from the menu";
   PlaythroughLog(Finished() ? done : "did NOT play through");
 }

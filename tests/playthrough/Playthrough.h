@@ -15,16 +15,18 @@
 // on what the screen shows, and stops the game when it waits too long.
 class Playthrough {
  public:
-  // untilLevel: stop (closing the window) once the level is won, for a game
-  // that has no ending yet.
-  Playthrough(FixedStepClock& clock, Screenshots& shots, bool untilLevel);
+  // How far to play; short of the quit, the run ends by closing the window
+  // (for a game whose later screens are still to come).
+  enum class Until { Level, Credits, Quit };
+
+  Playthrough(FixedStepClock& clock, Screenshots& shots, Until until);
 
   // The frame hook: runs at the start of every frame, before the game reads its input.
   void Frame();
   ScriptedInput& Input() { return input_; }
 
   // The whole game was played through to the quit prompt's "Yes".
-  bool Finished() const { return untilLevel_ ? levelDone_ : quitConfirmed_ && creditsSeen_; }
+  bool Finished() const;
   bool Stuck() const { return stuck_; }
   void PrintSummary(double wallSeconds) const;
 
@@ -57,7 +59,7 @@ class Playthrough {
   std::string waitingFor_;
   double waitStart_ = 0.0;
   double waitLimit_ = 0.0;
-  bool untilLevel_;
+  Until until_;
   bool stuck_ = false;
   bool levelDone_ = false;
   bool creditsSeen_ = false;

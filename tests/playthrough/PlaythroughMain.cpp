@@ -5,7 +5,7 @@
 //
 // Environment: QUILM_PLAYTHROUGH_SHOTS (screenshot folder, default "shots"),
 // QUILM_PLAYTHROUGH_STEP_MS (game time per frame, default 1000/60),
-// QUILM_PLAYTHROUGH_UNTIL ("level": stop once the level is won; default: play to the quit).
+// QUILM_PLAYTHROUGH_UNTIL ("level" or "credits": stop there; default: play to the quit).
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -32,7 +32,11 @@ int main() {
   const double stepMs = std::atof(Env("QUILM_PLAYTHROUGH_STEP_MS", "16.6667").c_str());
   FixedStepClock clock(stepMs > 0.0 ? stepMs : 1000.0 / 60.0);
   Screenshots shots(Env("QUILM_PLAYTHROUGH_SHOTS", "shots"));
-  auto player = std::make_shared<Playthrough>(clock, shots, Env("QUILM_PLAYTHROUGH_UNTIL", "") == "level");
+  const std::string until = Env("QUILM_PLAYTHROUGH_UNTIL", "");
+  auto player = std::make_shared<Playthrough>(clock, shots,
+                                              until == "level"     ? Playthrough::Until::Level
+                                              : until == "credits" ? Playthrough::Until::Credits
+                                                                   : Playthrough::Until::Quit);
   // The input system reads the scripted player through a source that shares its owner.
   InputSystem::GetInstance()->SetSource(std::shared_ptr<InputSource>(player, &player->Input()));
 
