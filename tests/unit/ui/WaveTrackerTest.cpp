@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "gameplay/EncounterManager.h"
 #include "graphics/AnimationManager.h"
 #include "ui/WaveTracker.h"
 
@@ -52,7 +53,7 @@ class WaveTrackerTest : public HudFixture {
 };
 
 const WaveProgress kNone{};
-WaveProgress Encounter(int waves, int spawned) { return WaveProgress{true, waves, spawned}; }
+WaveProgress Fight(int waves, int spawned) { return WaveProgress{true, waves, spawned}; }
 
 TEST_F(WaveTrackerTest, MarkersStartCurrentAndFinishAsTheWavesComeThenFadeOut) {
   // Shown state per marker (-1 invisible) after each frame of a two-wave encounter.
@@ -61,16 +62,16 @@ TEST_F(WaveTrackerTest, MarkersStartCurrentAndFinishAsTheWavesComeThenFadeOut) {
     std::vector<int> shown;
   } frames[] = {
       {kNone, {-1, -1, -1}},
-      {Encounter(2, 1), {S::Waiting, S::Waiting, -1}},  // wave 1 released: Starting asked
-      {Encounter(2, 1), {S::Starting, S::Waiting, -1}},
-      {Encounter(2, 1), {S::Starting, S::Waiting, -1}},
-      {Encounter(2, 1), {S::Starting, S::Waiting, -1}},  // start timer out: Current asked
-      {Encounter(2, 1), {S::Current, S::Waiting, -1}},
-      {Encounter(2, 2), {S::Current, S::Waiting, -1}},  // wave 2: Finishing and Starting asked
-      {Encounter(2, 2), {S::Finishing, S::Starting, -1}},
-      {Encounter(2, 2), {S::Finishing, S::Starting, -1}},
-      {Encounter(2, 2), {S::Finishing, S::Starting, -1}},
-      {Encounter(2, 2), {S::Finished, S::Current, -1}},
+      {Fight(2, 1), {S::Waiting, S::Waiting, -1}},  // wave 1 released: Starting asked
+      {Fight(2, 1), {S::Starting, S::Waiting, -1}},
+      {Fight(2, 1), {S::Starting, S::Waiting, -1}},
+      {Fight(2, 1), {S::Starting, S::Waiting, -1}},  // start timer out: Current asked
+      {Fight(2, 1), {S::Current, S::Waiting, -1}},
+      {Fight(2, 2), {S::Current, S::Waiting, -1}},  // wave 2: Finishing and Starting asked
+      {Fight(2, 2), {S::Finishing, S::Starting, -1}},
+      {Fight(2, 2), {S::Finishing, S::Starting, -1}},
+      {Fight(2, 2), {S::Finishing, S::Starting, -1}},
+      {Fight(2, 2), {S::Finished, S::Current, -1}},
       {kNone, {S::Finished, S::Current, -1}},  // over: the last marker finishes while all fade
       {kNone, {S::Finished, S::Finishing, -1}},
   };
@@ -88,7 +89,7 @@ TEST_F(WaveTrackerTest, MarkersStartCurrentAndFinishAsTheWavesComeThenFadeOut) {
 
 TEST_F(WaveTrackerTest, AFadeTakesTheOpacityFromOneToZeroOverItsTime) {
   WaveTracker& m = *markers_[0];
-  Frame(m, Encounter(3, 2));
+  Frame(m, Fight(3, 2));
   Frame(m, kNone);  // its wave never came: it only fades
   const float alphas[] = {1.0f, 0.75f, 0.5f, 0.25f};
   for (float a : alphas) {
@@ -106,7 +107,7 @@ TEST_F(WaveTrackerTest, AFadeTakesTheOpacityFromOneToZeroOverItsTime) {
 
 TEST_F(WaveTrackerTest, WithoutAFadeTimeTheMarkerVanishesAtOnce) {
   auto m = Make(1, {{1, 0.5f}});
-  Frame(*m, Encounter(1, 0));
+  Frame(*m, Fight(1, 0));
   EXPECT_TRUE(m->visible_);
   Frame(*m, kNone);
   EXPECT_FALSE(m->visible_);
@@ -115,24 +116,44 @@ TEST_F(WaveTrackerTest, WithoutAFadeTimeTheMarkerVanishesAtOnce) {
 
 TEST_F(WaveTrackerTest, ANewEncounterDuringTheFadeShowsTheMarkersAgainOnceItEnds) {
   WaveTracker& m = *markers_[1];
-  Frame(m, Encounter(2, 0));
+  Frame(m, Fight(2, 0));
   Frame(m, kNone);
-  Frame(m, Encounter(3, 0));  // the fade runs on
+  Frame(m, Fight(3, 0));  // the fade runs on
   EXPECT_TRUE(m.fading_);
-  for (int i = 0; i < 3; ++i) Frame(m, Encounter(3, 0));
+  for (int i = 0; i < 3; ++i) Frame(m, Fight(3, 0));
   EXPECT_FALSE(m.visible_);
   EXPECT_EQ(m.nextState_, S::Waiting);
-  Frame(m, Encounter(3, 0));
+  Frame(m, Fight(3, 0));
   EXPECT_TRUE(m.visible_);
   EXPECT_FALSE(m.fading_);
 }
 
 TEST_F(WaveTrackerTest, OnlyMarkersUpToTheEncountersWaveCountShow) {
   auto negative = Make(-1, {});
-  Frame(*negative, Encounter(2, 0));
+  Frame(*negative, Fight(2, 0));
   EXPECT_FALSE(negative->visible_);
-  Frame(Encounter(2, 0));
+  Frame(Fight(2, 0));
   EXPECT_EQ(States(), (std::vector<int>{S::Waiting, S::Waiting, -1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaveProgressTest, TheFirstActiveEncounterIsRead) {
+  auto& encounters = EncounterManager::GetInstance()->encounters_;
+  encounters.assign(3, Encounter{});
+  EXPECT_FALSE(ReadWaveProgress().active);
+  encounters[1].active_ = true;
+  encounters[1].waves_.resize(2);
+  encounters[1].wavesSpawned_ = 1;
+  encounters[2].active_ = true;
+  encounters[2].waves_.resize(3);
+  const WaveProgress p = ReadWaveProgress();
+  EXPECT_TRUE(p.active);
+  EXPECT_EQ(p.waves, 2);
+  EXPECT_EQ(p.spawned, 1);
+  EncounterManager::DestroyInstance();
 }
 
 }  // namespace
