@@ -22,6 +22,17 @@ start_game() {
   GAME_PID=$!
 }
 
+# open_menu: starts the game in a scratch tree, waits for the main menu and
+# focuses the game's window (its id in WIN).
+open_menu() {
+  make_scratch_tree
+  start_game
+  wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+  WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+  [ -n "$WIN" ] || fail "no window titled Quilm"
+  xdotool windowfocus --sync "$WIN"
+}
+
 stop_game() {
   if [ -n "${GAME_PID:-}" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null || true; fi
 }

@@ -3,12 +3,7 @@
 # it, a button whose screen does not exist yet reports it, and "Play" ends the menu
 # and opens the forest level, where the guardian walks under the keys.
 source "$(dirname "$0")/lib.sh"
-make_scratch_tree
-start_game
-wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$win"
+open_menu
 
 # Play is centred at (940, 320), 288 x 90 pixels; its parchment is bright, the
 # trees behind it are dark.
