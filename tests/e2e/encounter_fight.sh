@@ -7,7 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
-open_menu
+start_at_menu
 sleep 1.5  # the menu's fade-in
 xdotool mousemove 940 320
 sleep 0.5
