@@ -77,6 +77,14 @@ std::vector<GameObject*> Enemies() {
   return enemies;
 }
 
+std::vector<GameObject*> EnemyShots() {
+  std::vector<GameObject*> shots;
+  for (GameObject* object : GameObjectManager::GetInstance()->objects_) {
+    if (object->alive_ && object->name_ == "EnemyProjectile") shots.push_back(object);
+  }
+  return shots;
+}
+
 std::vector<GameObject*> Spirits() { return GameObjectManager::GetInstance()->kodamas_; }
 
 bool SpiritFound(const GameObject& spirit) {

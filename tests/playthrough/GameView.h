@@ -34,6 +34,8 @@ bool PlayerDead();
 
 // The live enemies: characters named "Basmu" or "Fly".
 std::vector<GameObject*> Enemies();
+// The enemies' shots in flight.
+std::vector<GameObject*> EnemyShots();
 // The level's spirits, as the object manager linked them.
 std::vector<GameObject*> Spirits();
 bool SpiritFound(const GameObject& spirit);

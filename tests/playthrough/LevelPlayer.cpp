@@ -11,7 +11,9 @@
 #include "Screenshots.h"
 #include "ScriptedInput.h"
 #include "core/GameObject.h"
+#include "gameplay/EnemyBehavior.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/Physics.h"
 #include "gameplay/PlayerObject.h"
 
 namespace {
@@ -20,8 +22,11 @@ constexpr double kReplanEvery = 1.0;     // seconds
 constexpr float kWaypointReach = 60.0f;  // world units
 constexpr size_t kLookAhead = 3;         // cells ahead on the path
 constexpr double kStuckAfter = 1.0;      // seconds without progress
-constexpr float kShotRange = 1500.0f;
+constexpr float kShotRange = 900.0f;     // a shot flies 1800 units a second for half a second
+constexpr float kDashSpeed = 1600.0f;    // a dash carries about 400 units in its quarter second
+constexpr double kDashCooldown = 1.1;
 constexpr float kAimReach = 700.0f;      // the aim point stays this near, well inside the view
+constexpr float kTreeKeepOff = 1500.0f;  // the rescue reach (1000) plus a trailing spirit's lag
 
 const PlayerObject* ThePlayer() { return dynamic_cast<const PlayerObject*>(GameView::Player()); }
 
@@ -72,6 +77,7 @@ void LevelPlayer::ReleaseAll() {
 }
 
 void LevelPlayer::Frame(double now, std::string& goal) {
+  fightClock_ = now;
   Track();
   const PlayerObject* player = ThePlayer();
   if (!player || !player->inputEnabled_) {
@@ -96,6 +102,8 @@ void LevelPlayer::Track() {
   if (active && !wasActive_) {
     ++fights_;
     fightShot_ = false;
+    fightStart_ = fightClock_;
+    fightGridTime_ = -1e9;
     PlaythroughLog("fight " + std::to_string(fights_) + " begins, guardian at " + Where());
   }
   if (lastEncountersLeft_ >= 0 && left < lastEncountersLeft_) {
@@ -161,11 +169,9 @@ void LevelPlayer::Explore(double now, std::string& goal) {
     goal = "the level to end with every spirit rescued";
     return;
   }
-  int waiting = 0;  // spirits neither rescued nor in tow
-  for (const GameObject* other : GameView::Spirits()) waiting += GameView::SpiritRescued(*other) || Following(*other) ? 0 : 1;
+  // The last rescue ends the level, so every encounter is fought first.
   const auto encounter = GameView::NearestEncounter(GameView::BoxCentre(*GameView::Player()));
-  if (encounter && waiting <= (leading ? 0 : 1)) {
-    // The last rescue ends the level: every encounter is fought before it.
+  if (encounter) {
     goal = "enter the encounter at " + Xy(*encounter);
     WalkTo(now, *encounter + BoxOffset());
   } else if (leading && tree) {
@@ -179,10 +185,24 @@ void LevelPlayer::Explore(double now, std::string& goal) {
   if (!path_.empty()) AimAt(path_[std::min(pathIndex_ + kLookAhead, path_.size() - 1)]);
 }
 
+void LevelPlayer::BuildGrid() {
+  // Spirits found early tag along; while encounters remain none may come near
+  // enough to the tree to be rescued, or the level would end too soon.
+  bool inTow = false;
+  for (const GameObject* spirit : GameView::Spirits()) inTow = inTow || (!GameView::SpiritRescued(*spirit) && Following(*spirit));
+  const GameObject* tree = GameView::Tree();
+  if (inTow && tree && GameView::EncountersLeft() > 0) {
+    const glm::vec4 p = tree->Position();
+    grid_.Build({p.x, p.y}, kTreeKeepOff);
+  } else {
+    grid_.Build();
+  }
+}
+
 void LevelPlayer::WalkTo(double now, glm::vec2 target) {
   const glm::vec2 at = GameView::BoxCentre(*GameView::Player());
   if (now - planTime_ > kReplanEvery || glm::length(target - pathGoal_) > 100.0f || pathIndex_ >= path_.size()) {
-    grid_.Build();
+    BuildGrid();
     path_ = grid_.FindPath(at, target);
     pathIndex_ = 0;
     pathGoal_ = target;
@@ -241,79 +261,120 @@ void LevelPlayer::AimAt(glm::vec2 world) {
   input_.MoveMouse(pixel.x, pixel.y);
 }
 
+namespace {
+
+glm::vec2 VelocityOf(const GameObject& object) {
+  const auto* physics = object.Get<Physics>();
+  return physics ? glm::vec2(physics->velocity_.x, physics->velocity_.y) : glm::vec2(0.0f);
+}
+
+int EnemyState(const GameObject& enemy) {
+  const auto* behavior = enemy.GetBehavior<EnemyBehavior>();
+  return behavior ? behavior->state_ : EnemyBehavior::kChoose;
+}
+
+// The enemies that can still fight, and every enemy shot in flight.
+std::vector<Threat> Threats(glm::vec2 player) {
+  std::vector<Threat> threats;
+  for (const GameObject* enemy : GameView::Enemies()) {
+    if (EnemyState(*enemy) == EnemyBehavior::kDeath) continue;
+    const glm::vec2 at = GameView::BoxCentre(*enemy);
+    glm::vec2 velocity = VelocityOf(*enemy);
+    // Winding up: about to charge straight at the guardian.
+    if (EnemyState(*enemy) == EnemyBehavior::kAnticipation && glm::length(player - at) > 1.0f) {
+      velocity = glm::normalize(player - at) * 900.0f;
+    }
+    threats.push_back({at, velocity, 190.0f});
+  }
+  for (const GameObject* shot : GameView::EnemyShots()) threats.push_back({GameView::BoxCentre(*shot), VelocityOf(*shot), 120.0f});
+  return threats;
+}
+
+}  // namespace
+
 void LevelPlayer::Fight(double now, std::string& goal) {
   const PlayerObject* player = ThePlayer();
   const glm::vec2 at = GameView::BoxCentre(*player);
   const std::vector<GameObject*> enemies = GameView::Enemies();
   goal = "fight " + std::to_string(fights_) + " to be cleared (" + std::to_string(enemies.size()) + " enemies)";
+  // The target: the nearest enemy that can be hurt, a shooter before a walker at equal reach.
   const GameObject* target = nullptr;
   float distance = 0.0f;
   for (const GameObject* enemy : enemies) {
-    const float d = glm::length(GameView::BoxCentre(*enemy) - at);
+    const int state = EnemyState(*enemy);
+    if (state == EnemyBehavior::kDeath || state == EnemyBehavior::kSpawn) continue;
+    const float d = glm::length(GameView::BoxCentre(*enemy) - at) * (enemy->name_ == "Fly" ? 0.8f : 1.0f);
     if (!target || d < distance) {
       target = enemy;
       distance = d;
     }
   }
-  if (!target) {
-    Move({0.0f, 0.0f});  // the next wave is on its way
-    return;
-  }
-  if (!fightShot_ && target->onScreen_) {
+  if (target && !fightShot_ && target->onScreen_ && now - fightStart_ > 1.0) {
     fightShot_ = true;
     shots_.Take("fight");
   }
-  const glm::vec2 enemyAt = GameView::BoxCentre(*target);
-  const glm::vec2 toEnemy = distance > 1e-3f ? (enemyAt - at) / distance : glm::vec2(1.0f, 0.0f);
-
-  // Keep a distance: back off from the close, close in on the far, circle between.
-  const bool basmu = target->name_ == "Basmu";
-  const float nearLimit = basmu ? 650.0f : 450.0f, farLimit = basmu ? 1000.0f : 800.0f;
-  if (now > strafeFlip_) {
-    strafeSide_ = -strafeSide_;
-    strafeFlip_ = now + 2.0;
-  }
-  glm::vec2 want = glm::vec2(-toEnemy.y, toEnemy.x) * strafeSide_;
-  if (distance < nearLimit) want = -toEnemy + want * 0.5f;
-  else if (distance > farLimit) want = toEnemy + want * 0.3f;
-  for (const GameObject* enemy : enemies) {
-    const glm::vec2 away = at - GameView::BoxCentre(*enemy);
-    const float d = glm::length(away);
-    if (enemy != target && d > 1e-3f && d < 500.0f) want += away / d * (500.0f - d) / 500.0f;
+  if (now - fightGridTime_ > 0.5) {
+    grid_.Build();  // the barriers stand now
+    fightGridTime_ = now;
   }
 
-  // Only ways that stay on free ground (inside the barriers) count.
-  grid_.Build();
-  glm::vec2 chosen(0.0f);
-  float bestScore = -1e9f;
-  const glm::vec2 wantDir = glm::length(want) > 1e-3f ? glm::normalize(want) : glm::vec2(0.0f);
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec2 c = Compass(i);
-    if (!grid_.FreeAt(at + c * 120.0f)) continue;
-    const float score = glm::dot(c, wantDir);
-    if (score > bestScore) {
-      bestScore = score;
-      chosen = c;
+  const std::vector<Threat> threats = Threats(at);
+  float clearance = 0.0f;
+  const glm::vec2 way = SafestWay(at, threats, 700.0f, clearance);
+  // Dash out of reach when something is about to hit, the mouse aiming the dash.
+  if ((hurt_ || clearance < 0.0f) && now - lastDash_ > kDashCooldown && !input_.Busy()) {
+    float dashClearance = 0.0f;
+    const glm::vec2 escape = SafestWay(at, threats, kDashSpeed, dashClearance);
+    if (glm::length(escape) > 0.0f && dashClearance > clearance) {
+      AimAt(at + escape * 400.0f);
+      input_.Tap(player->dash_);
+      lastDash_ = now;
+      dashAimUntil_ = now + 0.1;
+      ++dashes_;
     }
   }
+  Move(way);
+  if (now < dashAimUntil_ || !target) return;
 
-  // Hurt: dash away towards the freest side, aiming the dash with the mouse.
-  if (hurt_ && now > dashAimUntil_) {
-    const glm::vec2 away = glm::length(chosen) > 0 ? chosen : -toEnemy;
-    AimAt(at + away * 400.0f);
-    input_.Tap(player->dash_);
-    dashAimUntil_ = now + 0.1;
-    ++dashes_;
-  }
-  Move(chosen);
-  if (now < dashAimUntil_) return;
-
-  AimAt(enemyAt);
+  AimAt(GameView::BoxCentre(*target));
   if (distance < kShotRange && now - lastShot_ > 0.15 && !input_.Busy()) {
     input_.Tap(player->shoot_);
     lastShot_ = now;
     ++shots_fired_;
   }
+}
+
+// Of standing still and sixteen ways at `speed`, the one that keeps the most
+// room between the guardian and every threat over the next half second, on
+// free ground, leaning towards open ground; `clearance` gets that room (below
+// 0: a hit is coming).
+glm::vec2 LevelPlayer::SafestWay(glm::vec2 at, const std::vector<Threat>& threats, float speed,
+                                 float& clearance) const {
+  glm::vec2 best(0.0f);
+  float bestScore = -1e9f;
+  clearance = -1e9f;
+  for (int i = -1; i < 16; ++i) {
+    const float angle = static_cast<float>(i) * 0.39269908f;
+    const glm::vec2 way = i < 0 ? glm::vec2(0.0f) : glm::vec2(std::cos(angle), std::sin(angle));
+    float nearest = 1e9f;
+    bool free = true;
+    for (int k = 1; k <= 5 && free; ++k) {
+      const float t = 0.1f * static_cast<float>(k);
+      const glm::vec2 p = at + way * std::min(speed * t, speed * 0.25f + 175.0f * (t - 0.25f) * (speed > 700.0f));
+      free = grid_.FreeAt(p);
+      for (const Threat& threat : threats) nearest = std::min(nearest, glm::length(threat.at + threat.velocity * t - p) - threat.reach);
+    }
+    if (!free) continue;
+    float room = 0.0f;  // free ground beyond, so the guardian is not cornered
+    for (float step = 50.0f; step <= 300.0f && grid_.FreeAt(at + way * (speed * 0.5f + step)); step += 50.0f) room += 50.0f;
+    const float score = std::min(nearest, 500.0f) + room * 0.4f - (i < 0 ? 40.0f : 0.0f);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+      clearance = nearest;
+    }
+  }
+  return best;
 }
 
 void LevelPlayer::PrintSummary() const {

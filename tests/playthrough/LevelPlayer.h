@@ -10,6 +10,13 @@ class GameObject;
 class ScriptedInput;
 class Screenshots;
 
+// Something that hurts on contact, and where it is heading: position, velocity, reach.
+struct Threat {
+  glm::vec2 at;
+  glm::vec2 velocity;
+  float reach;
+};
+
 // Plays the level through the guardian's own bindings: walks to each spirit,
 // leads it to the tree, and fights every encounter it runs into, until every
 // spirit is rescued.
@@ -34,7 +41,10 @@ class LevelPlayer {
 
  private:
   void Fight(double now, std::string& goal);
+  glm::vec2 SafestWay(glm::vec2 at, const std::vector<Threat>& threats, float speed, float& clearance) const;
   void Explore(double now, std::string& goal);
+  // The walkable grid as it stands now (see the tree's keep-off circle).
+  void BuildGrid();
   // Walks along a grid path to the box-centre point.
   void WalkTo(double now, glm::vec2 target);
   // Presses the movement keys for a direction (none for a zero vector).
@@ -56,8 +66,10 @@ class LevelPlayer {
   glm::vec2 sidestep_{0.0f};
   double lastShot_ = -1e9;
   double dashAimUntil_ = -1.0;
-  double strafeFlip_ = 0.0;
-  float strafeSide_ = 1.0f;
+  double lastDash_ = -1e9;
+  double fightStart_ = 0.0;
+  double fightGridTime_ = -1e9;
+  double fightClock_ = 0.0;  // game time as of the last frame
   int lastHp_ = 0;
   bool hurt_ = false;  // hitpoints went down since the last frame
   bool wasActive_ = false;

@@ -52,7 +52,7 @@ void Extent(glm::vec2& low, glm::vec2& high) {
 
 }  // namespace
 
-void PathGrid::Build() {
+void PathGrid::Build(glm::vec2 avoid, float avoidRadius) {
   const GameObject* player = GameView::Player();
   const auto* playerBox = player ? player->Get<SquareCollider>() : nullptr;
   const glm::vec2 size = playerBox ? glm::vec2(playerBox->width_, playerBox->height_) : glm::vec2(100.0f);
@@ -75,7 +75,7 @@ void PathGrid::Build() {
   for (int cy = 0; cy < rows_; ++cy) {
     for (int cx = 0; cx < cols_; ++cx) {
       const glm::vec2 c = CentreOf(cx, cy);
-      bool blocked = !InsideLines(c - offset);
+      bool blocked = !InsideLines(c - offset) || glm::length(c - offset - avoid) < avoidRadius;
       const glm::vec2 uv = Iso(c);
       for (const Box& box : boxes) {
         if (blocked) break;

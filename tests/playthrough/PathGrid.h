@@ -11,8 +11,9 @@ class PathGrid {
  public:
   static constexpr float kCell = 50.0f;  // world units
 
-  // Reads the player's box, the fixed boxes and the boundary lines now.
-  void Build();
+  // Reads the player's box, the fixed boxes and the boundary lines now; the
+  // guardian's position also keeps out of the circle `avoid` (radius 0: none).
+  void Build(glm::vec2 avoid = glm::vec2(0.0f), float avoidRadius = 0.0f);
   // Box-centre waypoints from one box-centre point to another, 8-connected, or
   // empty when no free path exists. Blocked ends move to the nearest free cell.
   std::vector<glm::vec2> FindPath(glm::vec2 from, glm::vec2 to) const;
