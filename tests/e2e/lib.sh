@@ -95,3 +95,11 @@ click_at() {
   xdotool mouseup 1
   sleep 0.5
 }
+
+# ctrl_press KEY: Ctrl held from a frame before the key, as the debug keys want.
+ctrl_press() {
+  xdotool keydown ctrl
+  sleep 0.3
+  press "$1"
+  xdotool keyup ctrl
+}
