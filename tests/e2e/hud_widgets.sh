@@ -12,15 +12,7 @@ win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 xdotool windowfocus --sync "$win"
 sleep 1.5
 xdotool mousemove 940 320 && sleep 0.5 && xdotool mousedown 1 && sleep 0.3 && xdotool mouseup 1  # Play
-# A tutorial before the level is skipped with its debug key (Ctrl+2).
-for _ in $(seq 1 100); do
-  grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
-  if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
-    xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
-  fi
-  sleep 0.3
-done
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+until_level
 sleep 2.5  # the level's fade-in over
 xdotool mousemove 900 360
 screenshot "$shots/level.png"
