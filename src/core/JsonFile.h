@@ -9,12 +9,17 @@
 #include "platform/AtomicFile.h"
 
 // Reads the first member of the file's root into value. A missing file or bad
-// JSON raises the serialiser's error, which the engine's data guards let through.
+// JSON raises the serialiser's error, which the engine's data guards let through;
+// its text is led by the path, so a player can tell which file is damaged.
 template <class T>
 void ReadJsonFile(const std::string& path, T& value) {
   std::ifstream in(path);
-  cereal::JSONInputArchive archive(in);
-  archive(value);
+  try {
+    cereal::JSONInputArchive archive(in);
+    archive(value);
+  } catch (const cereal::Exception& error) {
+    throw cereal::Exception(path + ": " + error.what());
+  }
 }
 
 // Writes value as "value0" of a new root object, replacing the file atomically.

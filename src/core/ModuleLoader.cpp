@@ -3,12 +3,12 @@
 #include <fstream>
 #include <memory>
 
-#include <cereal/archives/json.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
+#include "core/JsonFile.h"
 
 std::string ModuleKindName(ModuleType kind) {
   switch (kind) {
@@ -23,18 +23,24 @@ std::string ModuleKindName(ModuleType kind) {
   }
 }
 
+std::string ModuleFilePath(const std::string& objectName, ModuleType kind) {
+  const std::string kindName = ModuleKindName(kind);
+  if (kindName.empty()) return "";
+  return GetDataPath("ObjectFolder", objectName) + GetDataPath("Json", kindName);
+}
+
+EngineException MissingModule(const std::string& message, const std::string& objectName, ModuleType kind) {
+  return EngineException(49, message + " Object: \"" + objectName + "\", file: \"" +
+                                 ModuleFilePath(objectName, kind) + "\"");
+}
+
 Module* LoadModule(const std::string& objectName, ModuleType kind) {
   if (objectName.empty()) throw EngineException(36, "Could not read in object name.");
-  const std::string folder = GetDataPath("ObjectFolder", objectName);
-  const std::string kindName = ModuleKindName(kind);
-  if (kindName.empty()) return nullptr;
-  std::ifstream in(folder + GetDataPath("Json", kindName));
-  if (!in) return nullptr;
+  const std::string path = ModuleFilePath(objectName, kind);
+  if (path.empty()) return nullptr;
+  if (!std::ifstream(path)) return nullptr;
   std::shared_ptr<Module> read;
-  {
-    cereal::JSONInputArchive archive(in);
-    archive(read);
-  }
+  ReadJsonFile(path, read);
   if (!read) return nullptr;
   Module* copy = read->Clone();
   copy->owner_ = nullptr;

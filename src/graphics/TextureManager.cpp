@@ -22,11 +22,20 @@ struct Image {
   ~Image() { stbi_image_free(pixels); }
 };
 
+// Far larger than any picture of the game (the biggest is 3072 x 1728); a
+// damaged header claiming more would have the decoder allocate gigabytes
+// before it fails. Such a picture is a failed texture like an unreadable one.
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 8192LL * 8192LL;
+
 void Decode(const std::string& path, Image& image) {
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
   int channels = 0;
-  image.pixels = stbi_load_from_file(file, &image.width, &image.height, &channels, 4);
+  const bool sized = stbi_info_from_file(file, &image.width, &image.height, &channels) &&
+                     image.width <= kMaxSide && image.height <= kMaxSide &&
+                     static_cast<long long>(image.width) * image.height <= kMaxPixels;
+  if (sized) image.pixels = stbi_load_from_file(file, &image.width, &image.height, &channels, 4);
   std::fclose(file);
 }
 

@@ -6,5 +6,5 @@
 
 // Reads one element file (a polymorphic BaseUI pointer) and returns its clone;
 // null for a file that cannot be opened or holds a null pointer. A malformed
-// file is reported on stderr and its error goes on: bad UI data stops the game.
+// file raises the serialiser's error naming it: bad UI data stops the game.
 std::unique_ptr<BaseUI> CreateUIElement(const std::string& path);
