@@ -5,6 +5,9 @@
 
 #include "core/EngineGlobals.h"
 #include "core/SoundSystem.h"
+#include "graphics/Camera.h"
+#include "graphics/TextData.h"
+#include "scenes/SceneCredits.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneMenu.h"
 #include "ui/UIManager.h"
@@ -62,7 +65,22 @@ int PageAfterControls(int page, bool fromMainMenu) {
 
 namespace ButtonActions {
 
-void Credits() { NotYetAvailable(); }
+void Credits() {
+  SceneManager* scenes = SceneManager::GetInstance();
+  // The credits roll over a scene they can return to; from the win screen that
+  // is a fresh main menu, which waits under them until they close.
+  if (scenes->FindScene("Win")) MainMenu();
+  auto credits = std::make_unique<SceneCredits>();
+  SoundSystem::GetInstance()->setParam("Music", "GameState", 5);
+  TextData::GetInstance()->BuildCredits();
+  Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  if (scenes->FindScene("Pause")) {
+    scenes->ExitScene("Pause");
+    credits->returnToPause_ = true;
+  }
+  scenes->AppendScene(std::move(credits));
+  UIManager::GetInstance()->DeactivateAllLayers();
+}
 
 void Play() {
   SoundSystem::GetInstance()->playOneShot("StartGame");

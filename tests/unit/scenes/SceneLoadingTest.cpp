@@ -12,12 +12,6 @@ namespace {
 const char* const kSpirits[] = {"Kodama1FollowSE", "Kodama2FollowSE", "Kodama3FollowSE",
                                 "Kodama4FollowSE", "Kodama5FollowSE"};
 
-float LayerDepth(LayerType layer) {
-  float z = 0.0f;
-  SetLayerZ(layer, z);
-  return z;
-}
-
 class SceneLoadingTest : public SceneFixture {
  protected:
   void SetUp() override {

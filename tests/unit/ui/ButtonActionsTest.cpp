@@ -47,7 +47,7 @@ TEST_F(ButtonActionsTest, TableHoldsEveryActionAndAnUnknownNameWritesTheEmptyCal
   EXPECT_EQ(Run("NoSuchAction"), line);
   EXPECT_EQ(Run(""), line);
   // Scenes the game does not have yet answer the same way.
-  for (const char* name : {"Credits", "SettingsMainMenu", "MainMenuPrompt", "QuitPrompt", "PromptYes"})
+  for (const char* name : {"SettingsMainMenu", "MainMenuPrompt", "QuitPrompt", "PromptYes"})
     EXPECT_EQ(Run(name), line) << name;
 }
 
