@@ -10,12 +10,13 @@
 #include "core/LevelLoader.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
+#include "gameplay/EncounterManager.h"
 #include "gameplay/PlayerBehavior.h"
 #include "platform/audio/AudioHandles.h"
 #include "scenes/SceneDraw.h"
+#include "scenes/SceneEnding.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneSound.h"
-#include "scenes/SceneMenu.h"
 #include "ui/UIManager.h"
 
 bool showDebugColliders = false;
@@ -83,7 +84,7 @@ void SceneGame::DebugKeys() {
       music->setMute(!muted);
     }
   }
-  // '2' clears the encounters' live enemies once encounters exist.
+  if (Pressed('2')) EncounterManager::GetInstance()->KillLiveEnemies();
   if (Pressed('3')) {
     if (PlayerBehavior* player = PlayerBehaviour()) player->godMode_ = !player->godMode_;
   }
@@ -121,19 +122,14 @@ void SceneGame::Shutdown() {
   SoundSystem* sound = SoundSystem::GetInstance();
   for (const char* loop : {"Footsteps", "BasmuSteps", "BaccuFlight", "Forest"}) sound->stopLoop(loop);
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, false);
+  if (SceneManager::GetInstance()->levelComplete_) {
+    SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneEnding>(); });
+  }
 }
 
 void SceneGame::Unload() {
   UIManager::GetInstance()->LoadLayers();
-  // No ending scene takes the objects over yet, so they always go with the level.
-  GameObjectManager::GetInstance()->Clear();
+  // A completed level's objects stay for the ending.
+  if (!SceneManager::GetInstance()->levelComplete_) GameObjectManager::GetInstance()->Clear();
   LogScenePhase(name_, "Unload");
-}
-
-void SceneGame::Teardown() {
-  IScene::Teardown();
-  // Until the ending and win screens exist, a completed level returns to the menu.
-  if (SceneManager::GetInstance()->levelComplete_) {
-    SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneMenu>(); });
-  }
 }

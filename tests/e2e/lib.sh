@@ -84,3 +84,22 @@ start_at_menu() {
   [ -n "$WIN" ] || fail "no window titled Quilm"
   xdotool windowfocus --sync "$WIN"
 }
+
+# click_at X Y: moves there, holds the left button over a few frames of a busy
+# machine, and lets go.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.8
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# ctrl_press KEY: Ctrl held from a frame before the key, as the debug keys want.
+ctrl_press() {
+  xdotool keydown ctrl
+  sleep 0.3
+  press "$1"
+  xdotool keyup ctrl
+}
