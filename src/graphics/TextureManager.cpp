@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include "core/EngineException.h"
 #include "graphics/GlTextureBackend.h"
@@ -27,16 +28,31 @@ struct Image {
 // before it fails. Such a picture is a failed texture like an unreadable one.
 constexpr int kMaxSide = 16384;
 constexpr long long kMaxPixels = 8192LL * 8192LL;
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
+// The whole file, read once (it may be a pipe, which cannot be read twice);
+// false when it cannot be read or is beyond any picture's size.
+bool ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  stbi_uc chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxFileBytes) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  std::fclose(file);
+  return bytes.size() <= kMaxFileBytes;
+}
 
 void Decode(const std::string& path, Image& image) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return;
+  std::vector<stbi_uc> bytes;
+  if (!ReadWhole(path, bytes) || bytes.empty()) return;
+  const int length = static_cast<int>(bytes.size());
   int channels = 0;
-  const bool sized = stbi_info_from_file(file, &image.width, &image.height, &channels) &&
+  const bool sized = stbi_info_from_memory(bytes.data(), length, &image.width, &image.height, &channels) &&
                      image.width <= kMaxSide && image.height <= kMaxSide &&
                      static_cast<long long>(image.width) * image.height <= kMaxPixels;
-  if (sized) image.pixels = stbi_load_from_file(file, &image.width, &image.height, &channels, 4);
-  std::fclose(file);
+  if (sized) image.pixels = stbi_load_from_memory(bytes.data(), length, &image.width, &image.height, &channels, 4);
 }
 
 template <class Field>
