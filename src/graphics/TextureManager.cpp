@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <system_error>
@@ -44,9 +45,24 @@ bool ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
   return bytes.size() <= kMaxFileBytes;
 }
 
+// False for a PNG with a chunk longer than the file: the decoder would grow
+// its buffer to the claimed length before it finds the data missing.
+bool ChunksFit(const std::vector<stbi_uc>& bytes) {
+  static const stbi_uc kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;
+  size_t at = 8;
+  while (at + 8 <= bytes.size()) {
+    const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) |
+                          size_t{bytes[at + 3]};
+    if (length > bytes.size() - at - 8) return false;
+    at += 12 + length;  // length, type, data, check sum
+  }
+  return true;
+}
+
 void Decode(const std::string& path, Image& image) {
   std::vector<stbi_uc> bytes;
-  if (!ReadWhole(path, bytes) || bytes.empty()) return;
+  if (!ReadWhole(path, bytes) || bytes.empty() || !ChunksFit(bytes)) return;
   const int length = static_cast<int>(bytes.size());
   int channels = 0;
   const bool sized = stbi_info_from_memory(bytes.data(), length, &image.width, &image.height, &channels) &&
