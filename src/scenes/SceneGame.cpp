@@ -16,6 +16,7 @@
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneEnding.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneSound.h"
 #include "ui/UIManager.h"
 
 bool showDebugColliders = false;
@@ -49,9 +50,11 @@ void SceneGame::Initialize() {
   std::cout << "Game Init" << std::endl;
   LoadLevel(kMainLevel);
   GameObjectManager::GetInstance()->LinkKodamas();
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->setParam("Music", "GameState", 2);
-  sound->startLoop("Forest");
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "GameState", 2);
+    sound->startLoop("Forest");
+  });
 }
 
 void SceneGame::Update(float) {
