@@ -11,10 +11,11 @@
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/PlayerBehavior.h"
-#include "platform/audio/AudioHandles.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/ScenePause.h"
+#include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
 
 bool showDebugColliders = false;
@@ -22,9 +23,7 @@ bool showDebugColliders = false;
 namespace {
 
 constexpr int kMainLevel = 2;
-constexpr int kMusicBus = 2;
 constexpr int kCtrl = 17;
-constexpr int kPauseBinding = 6;
 
 bool Pressed(int key) { return InputSystem::GetInstance()->GetKeyState(key) == KeyState::Pressed; }
 
@@ -73,13 +72,7 @@ void SceneGame::DebugKeys() {
     showDebugColliders = !showDebugColliders;
     GameObjectManager::GetInstance()->SetDebugColliders(showDebugColliders);
   }
-  if (Pressed('1')) {
-    if (audio::Bus* music = SoundSystem::GetInstance()->GetBus(kMusicBus)) {
-      bool muted = false;
-      music->getMute(&muted);
-      music->setMute(!muted);
-    }
-  }
+  if (Pressed('1')) ToggleMusicMute();
   // '2' clears the encounters' live enemies once encounters exist.
   if (Pressed('3')) {
     if (PlayerBehavior* player = PlayerBehaviour()) player->godMode_ = !player->godMode_;
@@ -94,15 +87,12 @@ void SceneGame::DebugKeys() {
 }
 
 void SceneGame::PauseKey() {
-  const KeyBindings& bindings = InputSystem::GetInstance()->keyBindings_;
-  if (bindings.size() <= kPauseBinding || !Pressed(bindings[kPauseBinding])) return;
+  if (!PauseKeyPressed()) return;
   if (isPaused) {
-    isPaused = false;
+    isPaused = false;  // the overlay closes itself
     return;
   }
-  // The pause overlay joins here once it exists.
-  isPaused = true;
-  if (fadeInTime_ > 0) fadeInTime_ = -1;
+  OpenPauseFromKey(*this);
 }
 
 void SceneGame::Draw() {
@@ -115,15 +105,16 @@ void SceneGame::Draw() {
 
 void SceneGame::Shutdown() {
   LogScenePhase(name_, "Shutdown");
-  SoundSystem* sound = SoundSystem::GetInstance();
-  for (const char* loop : {"Footsteps", "BasmuSteps", "BaccuFlight", "Forest"}) sound->stopLoop(loop);
+  StopLevelLoops();
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, false);
 }
 
 void SceneGame::Unload() {
   UIManager::GetInstance()->LoadLayers();
-  // No ending scene takes the objects over yet, so they always go with the level.
-  GameObjectManager::GetInstance()->Clear();
+  // A completed level leaves its objects to the ending, which shows them as they are.
+  if (!SceneManager::GetInstance()->levelComplete_ || !SceneManager::GetInstance()->FindScene("Ending")) {
+    GameObjectManager::GetInstance()->Clear();
+  }
   LogScenePhase(name_, "Unload");
 }
 

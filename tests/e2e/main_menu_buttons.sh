@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu's buttons answer the real mouse: the pointer lights the one under
 # it, a button whose screen does not exist yet reports it, and "Play" ends the menu
-# and opens the forest level, where the guardian walks under the keys.
+# and opens the tutorial, whose skip leads to the forest level, where the guardian
+# walks under the keys.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
@@ -30,6 +31,13 @@ click_at 940 530  # Credits
 wait_for_line "$SCRATCH/stdout.txt" "bad_function_call" 10
 click_at 940 320  # Play
 wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
+wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 20
+# Ctrl+2 skips the tutorial's pages into the level.
+xdotool keydown ctrl
+sleep 0.3
+xdotool keydown 2
+sleep 0.3
+xdotool keyup 2 keyup ctrl
 wait_for_line "$SCRATCH/stdout.txt" "Game Init" 20
 sleep 2  # the level's fade-in over
 screenshot "$SCRATCH/level.png"

@@ -9,6 +9,7 @@
 #include "core/EngineGlobals.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
+#include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/TextureBackend.h"
 #include "graphics/TextureManager.h"
@@ -66,6 +67,11 @@ class SceneFixture : public ::testing::Test {
       if (c.texture_ == texture) found.push_back(c);
     }
     return found;
+  }
+  static float LayerDepth(LayerType layer) {
+    float z = 0.0f;
+    SetLayerZ(layer, z);
+    return z;
   }
   // Where a corner of the unit quad lands on screen.
   static glm::vec4 Corner(const DrawCall& call, float x, float y) {

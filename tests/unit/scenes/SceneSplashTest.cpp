@@ -49,12 +49,6 @@ void WriteSplashSounds(const TempDir& dir) {
   ASSERT_TRUE(audio::WriteBankFile(dir.path() + "/Desktop/Splash.bank", bank));
 }
 
-float LayerDepth(LayerType layer) {
-  float z = 0.0f;
-  SetLayerZ(layer, z);
-  return z;
-}
-
 class SceneSplashTest : public SceneFixture {
  protected:
   void SetUp() override {
