@@ -26,16 +26,6 @@ bool NearView(float x, float y, const glm::vec4& rect) {
   return x - 400 <= rect.z && y - 400 <= rect.w && rect.x <= x + 400 && rect.y <= y + 400;
 }
 
-// The square-collider centre, or the plain position for an object without a box.
-glm::vec4 BoxCentre(const GameObject& object) {
-  glm::vec4 p = object.Position();
-  if (const SquareCollider* box = object.Get<SquareCollider>()) {
-    p.x += box->xOffset_;
-    p.y += box->yOffset_;
-  }
-  return p;
-}
-
 // The arrow angle of a compass facing, in steps of 0.785375; 0 for anything else.
 float FacingAngle(const std::string& facing) {
   static const struct {

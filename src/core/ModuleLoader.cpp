@@ -28,12 +28,18 @@ Module* LoadModule(const std::string& objectName, ModuleType kind) {
   const std::string folder = GetDataPath("ObjectFolder", objectName);
   const std::string kindName = ModuleKindName(kind);
   if (kindName.empty()) return nullptr;
-  std::ifstream in(folder + GetDataPath("Json", kindName));
+  const std::string path = folder + GetDataPath("Json", kindName);
+  std::ifstream in(path);
   if (!in) return nullptr;
   std::shared_ptr<Module> read;
-  {
+  // Either kind of error is told with the file it came from.
+  try {
     cereal::JSONInputArchive archive(in);
     archive(read);
+  } catch (const cereal::Exception& error) {
+    throw cereal::Exception(path + ": " + error.what());
+  } catch (const EngineException& error) {
+    throw EngineException(error.code_, path + ": " + error.message_);
   }
   if (!read) return nullptr;
   Module* copy = read->Clone();

@@ -12,7 +12,7 @@ std::string ModuleKindName(ModuleType kind);
 // of the name followed by the "Json" path of the kind. The file decides the
 // class. Returns a new module without owner, or none when the kind has no file,
 // the file does not open or it holds no object. Code 36 for an empty name; a
-// malformed file raises the serialiser's error.
+// malformed file raises the serialiser's error (or the module's own), led by the path.
 Module* LoadModule(const std::string& objectName, ModuleType kind);
 
 // LoadModule of T's kind, kept only when the file holds a T (or a subclass):

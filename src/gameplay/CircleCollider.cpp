@@ -14,6 +14,15 @@ Module* CircleCollider::Clone() const {
   return copy;
 }
 
+glm::vec4 CircleCentre(const GameObject& object) {
+  glm::vec4 p = object.Position();
+  if (const auto* circle = object.Get<CircleCollider>()) {
+    p.x += circle->xOffset_;
+    p.y += circle->yOffset_;
+  }
+  return p;
+}
+
 glm::vec2 CircleCollider::Centre() const {
   const glm::vec4 p = owner_->Position();
   return {p.x + xOffset_, p.y + yOffset_};

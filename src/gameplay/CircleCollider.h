@@ -2,6 +2,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "core/JsonForms.h"
 #include "core/Module.h"
@@ -38,3 +39,9 @@ class CircleCollider : public Module {
   float xOffset_ = 0.0f;
   float yOffset_ = 0.0f;
 };
+
+class GameObject;
+
+// The object's position with its circle offsets added (z and w its own); the
+// plain position for an object without a circle.
+glm::vec4 CircleCentre(const GameObject& object);

@@ -26,14 +26,6 @@ namespace {
 constexpr const char* kName = "Player";
 constexpr float kGodModeShotFactor = 5.0f;
 
-// The sprite's up direction along the shot (up = +y): right -90, up 0, left 90, down -180.
-float ShotRotation(glm::vec4 n) {
-  if (n.x == 0.0f && n.y == 0.0f) return 0.0f;  // no direction: the sprite stays upright
-  float degrees = std::atan(n.y / n.x) * 180.0f / 3.1415927f - 90.0f;
-  if (n.x < 0.0f) degrees += 180.0f;
-  return degrees;
-}
-
 }  // namespace
 
 PlayerObject::PlayerObject() : GameObject(kName) {

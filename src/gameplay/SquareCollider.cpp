@@ -35,6 +35,15 @@ Module* SquareCollider::Clone() const {
   return copy;
 }
 
+glm::vec4 BoxCentre(const GameObject& object) {
+  glm::vec4 p = object.Position();
+  if (const auto* box = object.Get<SquareCollider>()) {
+    p.x += box->xOffset_;
+    p.y += box->yOffset_;
+  }
+  return p;
+}
+
 glm::vec2 SquareCollider::Centre() const {
   const glm::vec4 p = owner_->Position();
   return {p.x + xOffset_, p.y + yOffset_};

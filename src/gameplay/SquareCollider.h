@@ -3,6 +3,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "core/JsonForms.h"
 #include "core/Module.h"
@@ -52,3 +53,9 @@ class SquareCollider : public Module {
   void ReportPlayerContact(SquareCollider& other);
   void SideOrNudge(glm::vec2 mine, glm::vec2 theirs);
 };
+
+class GameObject;
+
+// The object's position with its box offsets added (z and w its own); the
+// plain position for an object without a box.
+glm::vec4 BoxCentre(const GameObject& object);

@@ -10,3 +10,7 @@ glm::vec4 DirectionOrZero(glm::vec4 v);
 // A velocity of the given speed from one point towards another; zero when the
 // two points coincide. z and w are 0.
 glm::vec4 VelocityTowards(glm::vec2 from, glm::vec2 to, float speed);
+
+// A shot sprite's rotation in degrees for a unit direction n (its up, +y, along
+// the shot): right -90, up 0, left 90, down -180; 0 for no direction.
+float ShotRotation(glm::vec4 n);

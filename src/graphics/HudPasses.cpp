@@ -53,14 +53,6 @@ GameObject* FirstPlayer() {
   return nullptr;
 }
 
-glm::vec2 BoxCentre(const GameObject& object) {
-  const auto* t = object.Get<Transform>();
-  const auto* box = object.Get<SquareCollider>();
-  glm::vec2 centre = t ? glm::vec2(t->position_) : glm::vec2(0.0f);
-  if (box) centre += glm::vec2(box->xOffset_, box->yOffset_);
-  return centre;
-}
-
 // An arrow sprite shortens as it turns toward the vertical.
 glm::vec2 ArrowScale(const std::string& texture, float angle) {
   const glm::vec2 size = TextureSize(texture);
@@ -135,7 +127,7 @@ void DrawAimArrows() {
   if (!HudVisible()) return;
   const float depth = LayerDepth(kArrowLayer);
   if (const GameObject* player = FirstPlayer()) {
-    const glm::vec2 b = BoxCentre(*player);
+    const glm::vec2 b(BoxCentre(*player));
     const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
     const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
     const std::string texture = "ui_PlayerCursorArrow";

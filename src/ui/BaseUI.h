@@ -1,10 +1,12 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
 #include <cereal/cereal.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "core/JsonForms.h"
 
@@ -25,6 +27,26 @@ struct UIType {
   };
 };
 
+// The name a state map holds for a state; "" when it has none.
+std::string StateName(const std::map<int, std::string>& names, int state);
+// Counts a state's timer down by dt (a missing timer reads 0) and says whether
+// it was already out, at or below 0, before this step.
+bool CountDown(std::map<int, float>& timers, int state, float dt);
+
+// Raises an element's draw layer by one for as long as it lives, so a label or
+// overlay drawn meanwhile lies in front of the element; the layer goes back
+// even when a draw throws.
+class NearerLayer {
+ public:
+  explicit NearerLayer(int& layer) : layer_(layer) { ++layer_; }
+  ~NearerLayer() { --layer_; }
+  NearerLayer(const NearerLayer&) = delete;
+  NearerLayer& operator=(const NearerLayer&) = delete;
+
+ private:
+  int& layer_;
+};
+
 // A menu widget or heads-up element. The UI manager applies nextState_ before
 // each Update, then draws the element while its layer is on.
 class BaseUI {
@@ -41,6 +63,8 @@ class BaseUI {
 
   // A screen sprite centred on position_, half size scale_ in view units, at layer_'s depth.
   void DrawTexture(const std::string& name);
+  // The same in another colour (the queue clamps it to 0..1).
+  void DrawTexture(const std::string& name, const glm::vec4& color);
   // A world sprite with the caller's model; its depth becomes layer_'s.
   void DrawWorldTexture(const std::string& name, glm::mat4 model);
 
@@ -66,6 +90,8 @@ class BaseUI {
   int animationId_ = -1;
 
  protected:
+  // translate(centre) * rotate(rotation_) * scale(halfSize): a quad turned like the element.
+  glm::mat4 TurnedQuad(glm::vec2 centre, glm::vec2 halfSize) const;
   // The file's shared fields: type_, layer_, texture, position, rotation, scale.
   void CopyFileFieldsFrom(const BaseUI& other);
 };

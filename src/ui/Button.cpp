@@ -3,16 +3,15 @@
 #include <cereal/archives/json.hpp>
 #include <cereal/types/polymorphic.hpp>
 
-#include "core/InputSystem.h"
 #include "core/SoundSystem.h"
 #include "graphics/AnimationManager.h"
 #include "ui/ButtonActions.h"
+#include "ui/PointerRule.h"
 
 CEREAL_REGISTER_TYPE(Button)
 
 namespace {
 
-constexpr int kLeftMouseButton = 1;
 constexpr float kHoverGrowth = 1.05f;
 constexpr float kPressShrink = 0.8f;
 
@@ -45,31 +44,11 @@ std::unique_ptr<BaseUI> Button::Clone() const {
   return copy;
 }
 
-std::string Button::TextureFor(int state) const {
-  auto it = textureNames_.find(state);
-  return it == textureNames_.end() ? std::string() : it->second;
-}
+std::string Button::TextureFor(int state) const { return StateName(textureNames_, state); }
 
-bool Button::Contains(glm::vec2 m) const {
-  const glm::vec2 c = position_ + offset_;
-  return c.x - width_ / 2.0f < m.x && m.x < c.x + width_ / 2.0f && c.y - height_ / 2.0f < m.y &&
-         m.y < c.y + height_ / 2.0f;
-}
+bool Button::Contains(glm::vec2 m) const { return InsideHitBox(position_ + offset_, width_, height_, m); }
 
-void Button::RequestFromPointer() {
-  InputSystem* input = InputSystem::GetInstance();
-  if (!Contains(input->GetMouseScreenPosition())) {
-    nextState_ = ButtonState::Idle;
-    return;
-  }
-  if (state_ != ButtonState::Hovered) nextState_ = ButtonState::HoverStart;
-  const KeyState left = input->GetKeyState(kLeftMouseButton);
-  if (left == KeyState::Held) {
-    nextState_ = ButtonState::Pressed;
-  } else if (left == KeyState::Released) {
-    nextState_ = ButtonState::Clicked;
-  }
-}
+void Button::RequestFromPointer() { nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_); }
 
 void Button::Update(float dt) {
   RequestFromPointer();
@@ -80,10 +59,7 @@ void Button::Update(float dt) {
         nextState_ = ButtonState::Hovered;
         break;
       }
-      auto timer = timers_.find(ButtonState::HoverStart);
-      const float left = timer == timers_.end() ? 0.0f : timer->second;
-      timers_[ButtonState::HoverStart] = left - dt;
-      if (left <= 0.0f) {
+      if (CountDown(timers_, ButtonState::HoverStart, dt)) {
         nextState_ = ButtonState::Hovered;
         timers_ = animationTimes_;
       }

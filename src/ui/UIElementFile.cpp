@@ -8,6 +8,8 @@
 #include <cereal/types/memory.hpp>
 #include <cereal/types/polymorphic.hpp>
 
+#include "core/EngineException.h"
+
 std::unique_ptr<BaseUI> CreateUIElement(const std::string& path) {
   std::ifstream in(path);
   if (!in) return nullptr;
@@ -15,6 +17,9 @@ std::unique_ptr<BaseUI> CreateUIElement(const std::string& path) {
   try {
     cereal::JSONInputArchive archive(in);
     archive(read);
+  } catch (EngineException& error) {
+    error.message_ = "UI element file \"" + path + "\": " + error.message_;
+    throw;
   } catch (const std::exception& error) {
     std::cerr << "UI element file \"" << path << "\": " << error.what() << '\n';
     throw;

@@ -4,7 +4,12 @@
 
 #include "ui/BaseUI.h"
 
+// Code of an element file whose values the element cannot use (a key slot
+// past the bindings, a slider track of no length).
+constexpr int kUIElementDataError = 74;
+
 // Reads one element file (a polymorphic BaseUI pointer) and returns its clone;
 // null for a file that cannot be opened or holds a null pointer. A malformed
 // file is reported on stderr and its error goes on: bad UI data stops the game.
+// A value the element refuses raises kUIElementDataError naming the file.
 std::unique_ptr<BaseUI> CreateUIElement(const std::string& path);

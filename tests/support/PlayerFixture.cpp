@@ -73,6 +73,10 @@ void InitializePlayerSound(const std::string& folder) {
     guids << "{00000000-0000-0000-0000-000000000000} " << path << "\n";
   }
   guids << "{00000000-0000-0000-0000-000000000000} parameter:/SurfaceMaterial\n";
+  // The player's death resets the encounters, which sets the music (not playing here).
+  for (const char* line : {"event:/Music/Music", "parameter:/LevelStates", "parameter:/OutOfCombatSelect"}) {
+    guids << "{00000000-0000-0000-0000-000000000000} " << line << "\n";
+  }
   guids.close();
   std::filesystem::create_directories(folder + "/Banks");
   audio::WriteBankFile(folder + "/Banks/Player.bank", bank);

@@ -17,6 +17,7 @@
 #include "graphics/Camera.h"
 #include "graphics/GraphicsModule.h"
 #include "scenes/SceneManager.h"
+#include "support/InertEnemy.h"
 #include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
 
@@ -160,7 +161,7 @@ TEST_F(GameObjectManagerTest, CirclesTouchingCollideUnlessEitherIsDisabled) {
     flight->target_ = shooter->id_;
     Attach(*shot, new CircleCollider())->radius_ = 2;
     Probe* fly = Add("Fly", 3, 4);  // 5 apart: exactly touching
-    auto* enemy = Attach(*fly, new EnemyBehavior());
+    auto* enemy = Attach(*fly, new InertEnemy());
     auto* circle = Attach(*fly, new CircleCollider());
     circle->radius_ = 3;
     circle->enabled_ = !disabled;

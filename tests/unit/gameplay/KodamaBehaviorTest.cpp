@@ -91,7 +91,9 @@ class Spirits {
   }
   static void SetEncounter(bool active) {
     EncounterManager* encounters = EncounterManager::GetInstance();
-    encounters->encounters_.assign(1, Encounter{active});
+    Encounter encounter;
+    encounter.active_ = active;
+    encounters->encounters_.assign(1, encounter);
   }
 
   ParticleFixture particles_;

@@ -24,6 +24,7 @@
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "support/AudioFixture.h"
+#include "support/InertEnemy.h"
 #include "support/ObjectFixture.h"
 #include "support/PlayerFixture.h"
 
@@ -204,7 +205,7 @@ TEST_F(ProjectileTest, InTheFramePassAShotReachesAnEnemyAndIsDeleted) {
   GameObject* basmu = AddShooter("Basmu");
   Place(*basmu, 400, 50);
   Attach(*basmu, new CircleCollider())->radius_ = 20;
-  auto* enemy = Attach(*basmu, new EnemyBehavior());
+  auto* enemy = Attach(*basmu, new InertEnemy());
   Fire(*player, 5.0f, 1.0f, 0.0f, {1000, 0, 0, 0});
   for (int frame = 0; frame < 30 && manager->objects_.size() == 3; ++frame) manager->Update(0.02f);
   EXPECT_EQ(manager->objects_.size(), 2u) << "the shot is deleted";

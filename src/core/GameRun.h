@@ -1,0 +1,9 @@
+#pragma once
+
+class TickSource;
+
+// The whole game from start-up to shutdown on the given clock: the entry
+// point's body, shared by the game and by programs that drive it. Returns 1
+// after an ordinary quit; an error that escaped every guard ends the process
+// with status 2 and its text on the error stream.
+int RunGame(TickSource& ticks);

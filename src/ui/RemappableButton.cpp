@@ -1,0 +1,120 @@
+#include "ui/RemappableButton.h"
+
+#include <cereal/archives/json.hpp>
+#include <cereal/types/polymorphic.hpp>
+
+#include "core/EngineException.h"
+#include "core/InputSystem.h"
+#include "core/SoundSystem.h"
+#include "gameplay/PlayerObject.h"
+#include "graphics/DrawCall.h"
+#include "graphics/DrawLayers.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/GraphicsClient.h"
+#include "ui/Button.h"
+#include "ui/PointerRule.h"
+#include "ui/UIElementFile.h"
+
+CEREAL_REGISTER_TYPE(RemappableButton)
+
+namespace {
+
+constexpr float kLabelInset = 20.0f;  // pixels left of and below the centre
+const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
+const glm::vec4 kLabelColor(1.0f);
+
+}  // namespace
+
+RemappableButton::RemappableButton() {
+  type_ = UIType::RemappableButton;
+  state_ = ButtonState::Idle;
+  nextState_ = ButtonState::Idle;
+}
+
+void RemappableButton::CheckSlot() const {
+  if (key_ < 0 || key_ >= kSlots) {
+    throw EngineException(kUIElementDataError,
+                          "RemappableButton: key slot " + std::to_string(key_) + " is outside 0..6");
+  }
+}
+
+std::unique_ptr<BaseUI> RemappableButton::Clone() const {
+  auto copy = std::make_unique<RemappableButton>();
+  copy->CopyFileFieldsFrom(*this);
+  copy->key_ = key_;
+  copy->width_ = width_;
+  copy->height_ = height_;
+  copy->offset_ = offset_;
+  copy->baseScale_ = scale_;
+  copy->baseTextScale_ = textScale_;
+  return copy;
+}
+
+void RemappableButton::CaptureKey() {
+  InputSystem* input = InputSystem::GetInstance();
+  const std::vector<int> pressed = input->GetPressedKeys();
+  if (pressed.empty()) return;
+  std::vector<int> bindings = input->keyBindings_;
+  if (bindings.size() < kSlots) bindings.resize(kSlots, 0);
+  bindings[key_] = pressed.front();
+  waitingForKey_ = false;
+  input->SetKeyBindings(bindings);
+  // Only the first object of the player's kind is asked, as the game has one.
+  if (auto* player = dynamic_cast<PlayerObject*>(FindPlayerObject())) player->SetControls(input->keyBindings_);
+}
+
+void RemappableButton::Update(float) {
+  if (waitingForKey_) {
+    CaptureKey();
+    return;
+  }
+  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_);
+  if (state_ == ButtonState::HoverStart) nextState_ = ButtonState::Hovered;
+  const float factor = ButtonStateScale(state_);
+  scale_ = baseScale_ * factor;
+  textScale_ = baseTextScale_ * factor;
+}
+
+void RemappableButton::OnEnterState() {
+  if (state_ == ButtonState::HoverStart) SoundSystem::GetInstance()->playOneShot("Hover");
+}
+
+void RemappableButton::OnExitState() {
+  if (state_ == ButtonState::Clicked) waitingForKey_ = true;
+}
+
+void RemappableButton::Draw() {
+  DrawTexture(textureName_);
+  NearerLayer nearer(layer_);
+  if (waitingForKey_) {
+    DrawKeyLabel("?", kWaitingColor, textScale_);
+    return;
+  }
+  const std::vector<int>& bindings = InputSystem::GetInstance()->keyBindings_;
+  const unsigned code = key_ < static_cast<int>(bindings.size()) ? static_cast<unsigned>(bindings[key_]) : 0u;
+  DrawKeyLabel(InputSystem::GetKeyName(code), kLabelColor, textScale_);
+}
+
+glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, int h) const {
+  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - kLabelInset;
+  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset;
+  float factor = 1.0f;
+  if (characters > 1) {
+    const float n = static_cast<float>(characters);
+    factor = (n / 5.0f) * 2.0f * (1.0f / n);
+  }
+  return TurnedQuad(glm::vec2(px, py), glm::vec2(factor * ts, ts));
+}
+
+void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  glm::mat4 model = KeyLabelModel(text.size(), ts, w, h);
+  label_.contents_ = text;
+  label_.color_ = color;
+  label_.scaling_ = ts;
+  label_.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
+  label_.size_ = label_.MeasureText();
+  SetLayerZ(layer_, model[3][2]);
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label_);
+}

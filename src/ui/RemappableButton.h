@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "graphics/MessageData.h"
+#include "ui/BaseUI.h"
+
+// One row of the controls page: shows the key bound to its control slot and,
+// once clicked, binds the next key or mouse button pressed to that slot, for
+// the input system and the player at once.
+class RemappableButton : public BaseUI {
+ public:
+  static constexpr int kSlots = 7;  // the slots of the input bindings
+
+  RemappableButton();
+
+  std::unique_ptr<BaseUI> Clone() const override;
+  void Draw() override;
+  void OnEnterState() override;  // the hover sound
+  void Update(float dt) override;
+  void OnExitState() override;   // a finished click starts the wait for a key
+
+  // Queues a text label one layer nearer than the button, anchored 20 pixels
+  // left of and below its centre.
+  void DrawKeyLabel(const std::string& text, const glm::vec4& color, float textScale);
+  // The label's model: squeezed to 0.4 of its width beyond one character.
+  glm::mat4 KeyLabelModel(size_t characters, float textScale, int windowW, int windowH) const;
+
+  template <class Archive>
+  void save(Archive& ar) const {
+    ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(key_), CEREAL_NVP(width_),
+       CEREAL_NVP(height_), CEREAL_NVP(offset_));
+  }
+  // A slot outside 0..6 is refused: it would index past the bindings.
+  template <class Archive>
+  void load(Archive& ar) {
+    ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(key_), CEREAL_NVP(width_),
+       CEREAL_NVP(height_), CEREAL_NVP(offset_));
+    CheckSlot();
+  }
+
+  int key_ = 0;  // slot: 0 Up, 1 Left, 2 Down, 3 Right, 4 Dash, 5 Shoot, 6 Pause
+  float width_ = 0.0f;  // hit box size, device units
+  float height_ = 0.0f;
+  glm::vec2 offset_{0.0f, 0.0f};  // hit box centre relative to position_
+  glm::vec2 baseScale_{0.0f, 0.0f};
+  float textScale_ = 1.4f;
+  float baseTextScale_ = 1.4f;
+  bool waitingForKey_ = false;  // a click was made; the next pressed code is taken
+
+ private:
+  void CheckSlot() const;
+  // Takes the lowest pressed code into the slot, for the input system and the player.
+  void CaptureKey();
+  MessageData label_;  // lives until the queue has drawn it
+};

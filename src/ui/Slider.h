@@ -1,0 +1,37 @@
+#pragma once
+#include "ui/BaseUI.h"
+
+// A volume knob on a horizontal track: it shows its bus's volume (0 at
+// startPos_, 2 at endPos_) and, while dragged with the left mouse button,
+// sets the volume from the pointer's x.
+class Slider : public BaseUI {
+ public:
+  Slider();
+
+  std::unique_ptr<BaseUI> Clone() const override;
+  void Draw() override;
+  void Update(float dt) override;
+
+  template <class Archive>
+  void save(Archive& ar) const {
+    ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(audiobus_), CEREAL_NVP(Hwidth_),
+       CEREAL_NVP(Hheight_), CEREAL_NVP(startPos_), CEREAL_NVP(endPos_));
+  }
+  // A track whose end is not right of its start is refused: the volume would divide by zero.
+  template <class Archive>
+  void load(Archive& ar) {
+    ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(audiobus_), CEREAL_NVP(Hwidth_),
+       CEREAL_NVP(Hheight_), CEREAL_NVP(startPos_), CEREAL_NVP(endPos_));
+    CheckTrack();
+  }
+
+  int audiobus_ = 0;      // position among the sound system's buses
+  float Hwidth_ = 0.0f;   // half size of the grab box, device units
+  float Hheight_ = 0.0f;
+  float startPos_ = 0.0f;  // knob x at volume 0 and at volume 2
+  float endPos_ = 0.0f;
+  bool dragging_ = false;  // not saved
+
+ private:
+  void CheckTrack() const;
+};

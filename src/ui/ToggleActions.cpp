@@ -1,0 +1,20 @@
+#include "ui/ToggleActions.h"
+
+#include <iostream>
+
+#include "graphics/GraphicsClient.h"
+
+std::map<std::string, std::function<void(bool)>> ToggleOnActions = {{"Fullscreen", SetFullscreen}};
+std::map<std::string, std::function<void(bool)>> ToggleOffActions = {{"Fullscreen", SetFullscreen}};
+
+void SetFullscreen(bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }
+
+void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,
+                     bool on) {
+  auto it = table.find(name);
+  if (it == table.end() || !it->second) {
+    std::cout << std::bad_function_call().what() << '\n' << std::flush;
+    return;
+  }
+  it->second(on);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+// The actions a toggle button runs with its new state: ToggleOnActions when it
+// switches on, ToggleOffActions when it switches off. Filled before main runs.
+extern std::map<std::string, std::function<void(bool)>> ToggleOnActions;
+extern std::map<std::string, std::function<void(bool)>> ToggleOffActions;
+
+// Records the window mode in the graphics client and switches the window; no
+// failure is reported (the flag is what the settings file saves).
+void SetFullscreen(bool on);
+
+// Runs the named action of a table with the new state. A name the table lacks
+// is reported on stdout like a missing button action and otherwise ignored.
+void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,
+                     bool on);

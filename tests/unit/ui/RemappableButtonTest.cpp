@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "UIFixture.h"
+#include "core/EngineException.h"
+#include "core/Transform.h"
+#include "support/PlayerFixture.h"
+#include "ui/Button.h"
+#include "ui/RemappableButton.h"
+
+namespace {
+
+std::string KeyButtonJson(int slot) {
+  return ElementJson("RemappableButton", "{" + BaseNode(10, 18, "key") + R"(, "key_": )" + std::to_string(slot) +
+                                             R"(, "width_": 0.2, "height_": 0.2, "offset_": {"x": 0.0, "y": 0.0}})");
+}
+
+const std::vector<int> kDefaultBindings = {87, 65, 83, 68, 2, 1, 27};
+
+// A key button of the Controls layer, read from its file (centred on (0.5, -0.25)).
+class RemappableButtonTest : public UIFixture {
+ protected:
+  RemappableButton* Load(int slot) {
+    WriteElement("Controls", "UpRemappableButton.json", KeyButtonJson(slot));
+    UIManager* ui = UIManager::GetInstance();
+    ui->LoadLayers();
+    ui->SetLayerActive(UILayerIndex::Controls, true);
+    InputSystem::GetInstance()->SetKeyBindings(kDefaultBindings);
+    return dynamic_cast<RemappableButton*>(ui->layers_[UILayerIndex::Controls]->elements_.at(0).get());
+  }
+  // One frame: the keyboard and mouse are sampled, then the layers update.
+  void Frame(float dt = 0.1f) {
+    InputSystem::GetInstance()->Update(dt);
+    UIManager::GetInstance()->Update(dt);
+  }
+};
+
+TEST_F(RemappableButtonTest, AClickWaitsForTheNextKeyAndTakesTheLowestCodePressed) {
+  const struct {
+    std::vector<int> pressed;
+    int bound;
+  } cases[] = {{{68, 65}, 65}, {{1}, 1}, {{27}, 27}, {{83}, 83}};  // D+A, left mouse, Esc, a key bound elsewhere
+  for (const auto& c : cases) {
+    RemappableButton* b = Load(4);
+    MoveMouse(0.5f, -0.25f);
+    Frame();
+    Frame();
+    mouse_->keyboard_.KeyDown(1);
+    Frame();  // Pressed: no change
+    Frame();  // Held: asks for Pressed
+    Frame();
+    EXPECT_EQ(b->state_, ButtonState::Pressed);
+    EXPECT_FLOAT_EQ(b->textScale_, 1.4f * 0.8f);
+    mouse_->keyboard_.KeyUp(1);
+    Frame();  // Released: asks for Clicked
+    Frame();  // in Clicked
+    EXPECT_FALSE(b->waitingForKey_);
+    Frame(0.0f);  // leaves Clicked: the wait begins, paused or not
+    ASSERT_TRUE(b->waitingForKey_);
+    Frame(0.0f);  // nothing pressed: waits on
+    EXPECT_TRUE(b->waitingForKey_);
+
+    for (int code : c.pressed) mouse_->keyboard_.KeyDown(code);
+    Frame(0.0f);
+    for (int code : c.pressed) mouse_->keyboard_.KeyUp(code);
+    EXPECT_FALSE(b->waitingForKey_);
+    std::vector<int> expected = kDefaultBindings;
+    expected[4] = c.bound;
+    EXPECT_EQ(InputSystem::GetInstance()->keyBindings_, expected) << c.bound;
+    Frame();
+  }
+}
+
+TEST_F(RemappableButtonTest, ASlotOutsideTheBindingsIsRefusedNamingTheFile) {
+  std::string path;
+  for (int slot : {-1, 7, 100}) {
+    path = WriteElement("Controls", "BadRemappableButton.json", KeyButtonJson(slot));
+    try {
+      UIManager::GetInstance()->LoadLayers();
+      ADD_FAILURE() << "slot " << slot << " was accepted";
+    } catch (const EngineException& e) {
+      EXPECT_NE(e.message_.find(path), std::string::npos) << e.message_;
+      EXPECT_NE(e.message_.find("key slot " + std::to_string(slot)), std::string::npos) << e.message_;
+    }
+  }
+  std::filesystem::remove(path);
+  for (int slot : {0, 6}) EXPECT_EQ(Load(slot)->key_, slot);
+}
+
+TEST_F(RemappableButtonTest, LabelSitsTwentyPixelsOffTheCentreAndLongNamesAreSqueezed) {
+  RemappableButton b;
+  b.position_ = {0.4f, -0.2f};
+  const struct {
+    size_t characters;
+    float xScale;
+  } cases[] = {{0, 1.4f}, {1, 1.4f}, {3, 0.56f}, {5, 0.56f}};
+  for (const auto& c : cases) {
+    const glm::mat4 m = b.KeyLabelModel(c.characters, 1.4f, 1280, 720);
+    EXPECT_NEAR(m[3][0], 876.0f, 1e-3f);
+    EXPECT_NEAR(m[3][1], 268.0f, 1e-3f);
+    EXPECT_NEAR(m[0][0], c.xScale, 1e-5f) << c.characters;
+    EXPECT_FLOAT_EQ(m[1][1], 1.4f);
+  }
+}
+
+// The input system's bindings reach the player at once, and the new key walks it.
+TEST(RemappableButtonPlayer, TheCapturedKeyDrivesThePlayer) {
+  PlayerFixture f;
+  f.AddPlayer();
+  f.Settle();
+  InputSystem::GetInstance()->SetKeyBindings(kDefaultBindings);
+  RemappableButton file;
+  file.key_ = 0;
+  auto clone = file.Clone();
+  auto* b = static_cast<RemappableButton*>(clone.get());
+  b->waitingForKey_ = true;
+
+  constexpr int kI = 73;
+  f.KeyDown(kI);
+  InputSystem::GetInstance()->Update(0.0f);
+  b->Update(0.0f);
+  EXPECT_EQ(InputSystem::GetInstance()->keyBindings_[0], kI);
+  EXPECT_EQ(f.player_->up_, kI);
+
+  const float y0 = f.player_->Get<Transform>()->position_.y;
+  for (int i = 0; i < 5; ++i) f.Step(0.05f);
+  EXPECT_GT(f.player_->Get<Transform>()->position_.y, y0 + 50.0f);
+}
+
+TEST(RemappableButtonPlayer, WithoutAPlayerOnlyTheInputBindingsChange) {
+  auto keyboard = std::make_shared<FakeInputSource>();
+  InputSystem* input = InputSystem::GetInstance();
+  input->SetSource(keyboard);
+  input->SetKeyBindings(kDefaultBindings);
+  RemappableButton file;
+  file.key_ = 5;
+  auto b = file.Clone();
+  static_cast<RemappableButton*>(b.get())->waitingForKey_ = true;
+  keyboard->keyboard_.KeyDown(69);
+  input->Update(0.0f);
+  b->Update(0.0f);
+  EXPECT_EQ(input->keyBindings_[5], 69);
+  input->SetSource(nullptr);
+  input->keyStates_.clear();
+}
+
+}  // namespace
