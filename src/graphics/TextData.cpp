@@ -9,6 +9,7 @@
 
 #include "core/EngineException.h"
 #include "core/JsonFile.h"
+#include "graphics/CreditsList.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/GlyphTextures.h"
 
@@ -112,6 +113,26 @@ void TextData::ReadMessages() {
 void TextData::ReadCredits() {
   if (!std::ifstream(kCreditsPath)) throw Unreadable("ReadCredits", "743");
   ReadJsonFile(kCreditsPath, credits_);  // resized to the file's length; old lines keep size_
+}
+
+void TextData::BuildCredits() {
+  // The list starts below the screen's bottom edge and runs downward: each line
+  // one and a half of the previous line's height lower, plus its block gaps.
+  constexpr float kFirstY = -200.0f;
+  constexpr float kLineSpacing = 1.5f;
+  const glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
+  credits_.clear();
+  float gap = 0.0f;
+  for (const CreditsLine& line : BuiltInCredits()) {
+    float y = kFirstY;
+    if (!credits_.empty()) {
+      const MessageData& previous = credits_.back();
+      y = previous.pos_.y - kLineSpacing * previous.size_.y - static_cast<float>(line.gaps) * gap;
+    }
+    credits_.emplace_back(line.text, black, line.scaling, glm::vec4(640.0f, y, 0.0f, 1.0f));
+    if (credits_.size() == 1) gap = kLineSpacing * credits_.front().size_.y;
+  }
+  WriteJsonFile(kCreditsPath, credits_);
 }
 
 void TextData::DeleteGlyphTextures() {

@@ -29,6 +29,10 @@ class TextData {
   // Puts data on the run-time message layer (the caller's record too) and adds
   // a copy unless the name is taken; a taken name keeps its message.
   void AddMessage(const std::string& name, MessageData& data);
+  // Lays the built-in credits out into credits_ and writes them to
+  // "Data/AllCredits.json" (atomically; a failed write is silent and the list
+  // stays in memory).
+  void BuildCredits();
   // Reads "Data/AllCredits.json" into credits_, keeping the sizes of lines
   // already there; code 67 when the file cannot be opened.
   void ReadCredits();

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+std::string AtomicTemporaryPath(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
+
 bool WriteFileAtomically(const std::string& path, const std::string& contents) {
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
+  const std::string temp = AtomicTemporaryPath(path);
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;

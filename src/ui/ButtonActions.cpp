@@ -5,6 +5,9 @@
 
 #include "core/EngineGlobals.h"
 #include "core/SoundSystem.h"
+#include "graphics/Camera.h"
+#include "graphics/TextData.h"
+#include "scenes/SceneCredits.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/SceneMenu.h"
@@ -31,9 +34,6 @@ namespace {
 
 // Flushed, like the game's other progress lines.
 void ReportNoAction() { std::cout << std::bad_function_call().what() << '\n' << std::flush; }
-
-// Actions whose scenes the game does not have yet answer like a missing action.
-void NotYetAvailable() { ReportNoAction(); }
 
 int TogglePage(int page, int own, int other, bool fromMainMenu) {
   if (page == 0 || page == other) return own;
@@ -77,7 +77,22 @@ int PageAfterControls(int page, bool fromMainMenu) {
 
 namespace ButtonActions {
 
-void Credits() { NotYetAvailable(); }
+void Credits() {
+  SceneManager* scenes = SceneManager::GetInstance();
+  // The credits roll over a scene they can return to; from the win screen that
+  // is a fresh main menu, which waits under them until they close.
+  if (scenes->FindScene("Win")) MainMenu();
+  auto credits = std::make_unique<SceneCredits>();
+  SoundSystem::GetInstance()->setParam("Music", "GameState", 5);
+  TextData::GetInstance()->BuildCredits();
+  Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  if (scenes->FindScene("Pause")) {
+    scenes->ExitScene("Pause");
+    credits->returnToPause_ = true;
+  }
+  scenes->AppendScene(std::move(credits));
+  UIManager::GetInstance()->DeactivateAllLayers();
+}
 
 void Play() {
   SoundSystem::GetInstance()->playOneShot("StartGame");

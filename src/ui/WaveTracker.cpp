@@ -113,6 +113,8 @@ WaveProgress ReadWaveProgress() {
   for (const Encounter& encounter : EncounterManager::GetInstance()->encounters_) {
     if (!encounter.active_) continue;
     progress.active = true;
+    progress.waves = static_cast<int>(encounter.waves_.size());
+    progress.spawned = encounter.wavesSpawned_;
     return progress;
   }
   return progress;

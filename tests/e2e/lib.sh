@@ -56,3 +56,42 @@ screenshot() { import -window root "$1"; }
 probe() { "$QUILM_TEST_TOOLS/pixel_probe" "$@"; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# shot NAME: a screenshot kept in the build folder for a reader to look at
+# (build/e2e-shots/<script>/NAME.png); prints its path.
+shot() {
+  local dir
+  dir="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
+  mkdir -p "$dir"
+  screenshot "$dir/$1.png"
+  echo "$dir/$1.png"
+}
+
+# press KEY: holds a key for a few frames, as a player would.
+press() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}
+
+# start_at_menu: the game from a scratch tree, waited for until its main menu
+# is set up, with its window focused (WIN).
+start_at_menu() {
+  make_scratch_tree
+  start_game
+  wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+  WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+  [ -n "$WIN" ] || fail "no window titled Quilm"
+  xdotool windowfocus --sync "$WIN"
+}
+
+# skip_tutorial: waits for the tutorial after Play, then Ctrl+2 skips its pages
+# into the level.
+skip_tutorial() {
+  wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 30
+  xdotool keydown ctrl
+  sleep 0.3
+  xdotool keydown 2
+  sleep 0.3
+  xdotool keyup 2 keyup ctrl
+}

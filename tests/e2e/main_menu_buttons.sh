@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # The main menu's buttons answer the real mouse: the pointer lights the one under
-# it, a button whose screen does not exist yet reports it, and "Play" ends the menu
-# and opens the tutorial, whose skip leads to the forest level, where the guardian
-# walks under the keys.
+# it, Credits rolls and gives the menu back, and "Play" ends the menu and opens
+# the tutorial, whose skip leads to the forest level, where the guardian walks
+# under the keys.
 source "$(dirname "$0")/lib.sh"
-make_scratch_tree
-start_game
-wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$win"
+start_at_menu
 
 # Play is centred at (940, 320), 288 x 90 pixels; its parchment is bright, the
 # trees behind it are dark.
@@ -27,17 +22,15 @@ click_at() {
   sleep 0.3
   xdotool mouseup 1
 }
-click_at 940 530  # Credits
-wait_for_line "$SCRATCH/stdout.txt" "bad_function_call" 10
+click_at 940 530  # Credits: they roll over the menu until Escape closes them
+sleep 1
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
+sleep 2  # their fade-out, then the menu's fade-in
 click_at 940 320  # Play
 wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
-wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 20
-# Ctrl+2 skips the tutorial's pages into the level.
-xdotool keydown ctrl
-sleep 0.3
-xdotool keydown 2
-sleep 0.3
-xdotool keyup 2 keyup ctrl
+skip_tutorial
 wait_for_line "$SCRATCH/stdout.txt" "Game Init" 20
 sleep 2  # the level's fade-in over
 screenshot "$SCRATCH/level.png"

@@ -15,6 +15,13 @@
 #include "graphics/TextureManager.h"
 #include "scenes/SceneManager.h"
 
+// The depth of a draw layer.
+inline float LayerDepth(LayerType layer) {
+  float z = 0.0f;
+  SetLayerZ(layer, z);
+  return z;
+}
+
 // Texture registry calls without GL: ids count up, contexts are null.
 class NullTextureBackend : public TextureBackend {
  public:
@@ -52,6 +59,14 @@ class SceneFixture : public ::testing::Test {
     Texture record;
     record.rows_ = rows;
     record.cols_ = cols;
+    TextureManager::GetInstance()->AddTextureRecord(name, record);
+  }
+
+  // A picture of the given pixel size, without GL.
+  static void AddImage(const std::string& name, int32_t width, int32_t height) {
+    Texture record;
+    record.width_ = width;
+    record.height_ = height;
     TextureManager::GetInstance()->AddTextureRecord(name, record);
   }
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Credits from the main menu: the list is written to Data/AllCredits.json, the
+# scroll opens over a black backdrop and the lines rise; Escape closes it and
+# the same menu comes back.
+source "$(dirname "$0")/lib.sh"
+start_at_menu
+sleep 1.5  # the menu's fade-in over
+before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
+
+# Clicks Credits and waits for the rewritten file (replaced by a rename, so a
+# new inode). Should a click still be lost, the menu is up and one more is safe.
+click_credits() {
+  xdotool mousemove 940 530
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.8  # long enough to span a few frames of a busy machine
+  xdotool mouseup 1
+  sleep 0.5
+  xdotool mousemove 640 700
+  for _ in $(seq 1 50); do
+    [ "$(stat -c %i "$SCRATCH/Data/AllCredits.json")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+click_credits || { echo "the click was lost; clicking again"; click_credits; } || {
+  shot failed_click >/dev/null
+  fail "the credits file was not rewritten"
+}
+lines=$(grep -c '"contents_"' "$SCRATCH/Data/AllCredits.json")
+[ "$lines" -eq 104 ] || fail "the credits file holds $lines lines"
+ls "$SCRATCH/Data" | grep -q "AllCredits.json.tmp" && fail "a temporary credits file was left behind"
+
+sleep 5  # the scroll has opened and the lines rise
+rolling=$(shot credits_rolling)
+read -r r g b <<<"$(probe "$rolling" at 60 360)"
+echo "backdrop: $r $g $b"
+[ "$r" -lt 20 ] && [ "$g" -lt 20 ] && [ "$b" -lt 20 ] || fail "no black backdrop behind the credits"
+read -r r g b <<<"$(probe "$rolling" at 640 120)"
+echo "scroll sheet: $r $g $b"
+[ "$r" -gt 120 ] && [ "$g" -gt 100 ] || fail "the scroll did not open"
+sleep 1
+moved=$(shot credits_rolled)
+same=$("$QUILM_TEST_TOOLS/screen_match" "$moved" "$rolling" 400 0 480 720 8)
+echo "scroll unchanged after a second: $same"
+awk -v s="$same" 'BEGIN { exit !(s < 0.995) }' || fail "the credits lines did not move"
+
+press Escape
+sleep 2.5  # the credits' fade-out, then the menu's fade-in
+back=$(shot menu_again)
+read -r r g b <<<"$(probe "$back" at 830 345)"
+echo "Play's parchment: $r $g $b"
+[ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu did not come back"
+[ "$(grep -c '^Menu Load' "$SCRATCH/stdout.txt")" -eq 1 ] || fail "a new menu was built"
+if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+echo "credits_roll: ok"
