@@ -12,8 +12,8 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/PlayerBehavior.h"
 #include "scenes/SceneDraw.h"
+#include "scenes/SceneEnding.h"
 #include "scenes/SceneManager.h"
-#include "scenes/SceneMenu.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
@@ -107,6 +107,9 @@ void SceneGame::Shutdown() {
   LogScenePhase(name_, "Shutdown");
   StopLevelLoops();
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, false);
+  if (SceneManager::GetInstance()->levelComplete_) {
+    SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneEnding>(); });
+  }
 }
 
 void SceneGame::Unload() {
@@ -116,12 +119,4 @@ void SceneGame::Unload() {
     GameObjectManager::GetInstance()->Clear();
   }
   LogScenePhase(name_, "Unload");
-}
-
-void SceneGame::Teardown() {
-  IScene::Teardown();
-  // Until the ending and win screens exist, a completed level returns to the menu.
-  if (SceneManager::GetInstance()->levelComplete_) {
-    SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneMenu>(); });
-  }
 }

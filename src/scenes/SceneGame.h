@@ -14,7 +14,6 @@ class SceneGame : public IScene {
   void Draw() override;
   void Shutdown() override;
   void Unload() override;
-  void Teardown() override;
 
  private:
   void DebugKeys();

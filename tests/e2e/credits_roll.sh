@@ -10,12 +10,7 @@ before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
 # Clicks Credits and waits for the rewritten file (replaced by a rename, so a
 # new inode). Should a click still be lost, the menu is up and one more is safe.
 click_credits() {
-  xdotool mousemove 940 530
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.8  # long enough to span a few frames of a busy machine
-  xdotool mouseup 1
-  sleep 0.5
+  click_at 940 530
   xdotool mousemove 640 700
   for _ in $(seq 1 50); do
     [ "$(stat -c %i "$SCRATCH/Data/AllCredits.json")" != "$before" ] && return 0

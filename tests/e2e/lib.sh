@@ -85,6 +85,17 @@ start_at_menu() {
   xdotool windowfocus --sync "$WIN"
 }
 
+# click_at X Y: moves there, holds the left button over a few frames of a busy
+# machine, and lets go.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.8
+  xdotool mouseup 1
+  sleep 0.5
+}
+
 # skip_tutorial: waits for the tutorial after Play, then Ctrl+2 skips its pages
 # into the level.
 skip_tutorial() {

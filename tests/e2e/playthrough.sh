@@ -50,7 +50,9 @@ if [ "$until" != level ]; then
 fi
 at=0
 for line in "${expected[@]}"; do
-  next=$(tail -n +"$((at + 1))" "$out" | grep -nF -m1 -- "$line" | cut -d: -f1)
+  # grep stops at its first match, which may cut tail off: under pipefail that alone
+  # would end the script, so only an empty result counts as missing.
+  next=$(tail -n +"$((at + 1))" "$out" | grep -nF -m1 -- "$line" | cut -d: -f1 || true)
   [ -n "$next" ] || report "'$line' missing after line $at of the game's output"
   at=$((at + next))
 done

@@ -67,3 +67,10 @@ void InitializeSoundWithBuses(const std::string& folder, int buses) {
   audio::WriteBankFile(folder + "/Banks/Master.bank", bank);
   SoundSystem::GetInstance()->InitializeFrom(folder + "/GUIDs.txt", folder + "/Banks");
 }
+
+float MusicParameter(const std::string& parameter) {
+  float value = -1.0f;
+  for (const ActiveSound& s : SoundSystem::GetInstance()->activeSounds_)
+    if (s.name_ == "Music") s.instance_.getParameterByName("parameter:/" + parameter, &value);
+  return value;
+}

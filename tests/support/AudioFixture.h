@@ -39,3 +39,6 @@ void InitializeSoundWithBuses(const std::string& folder, int buses);
 // The sound system over the game's own staged content (GUID list and banks), through
 // the installed output (a ManualAudio, or the dummy device the unit tests run with).
 void InitializeGameSound();
+
+// The value of a parameter of the listed "Music" instance; -1 without one.
+float MusicParameter(const std::string& parameter);

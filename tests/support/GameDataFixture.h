@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/FakeGlyphTextures.h"
+#include "support/TextFixture.h"
 #include "support/FakeInputSource.h"
 
 // The game's own staged data as the world of a test, without a window: the

@@ -13,7 +13,7 @@
 #include "core/JsonFile.h"
 #include "graphics/TextData.h"
 #include "support/ExpectEngineError.h"
-#include "support/FakeGlyphTextures.h"
+#include "support/TextFixture.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -26,12 +26,7 @@ class SceneCreditsTest : public UIFixture {
     text_.reset();
     UIFixture::TearDown();
   }
-  static float GameState() {
-    float value = -1.0f;
-    for (const ActiveSound& s : SoundSystem::GetInstance()->activeSounds_)
-      if (s.name_ == "Music") s.instance_.getParameterByName("parameter:/GameState", &value);
-    return value;
-  }
+  static float GameState() { return MusicParameter("GameState"); }
   static SceneCredits* Credits() {
     return static_cast<SceneCredits*>(SceneManager::GetInstance()->FindScene("Credits"));
   }

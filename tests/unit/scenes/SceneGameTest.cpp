@@ -58,19 +58,31 @@ TEST_F(SceneGameTest, CtrlFourEndsTheLevelAtTheNextUpdate) {
   EXPECT_TRUE(SceneManager::GetInstance()->FindScene("Background")->exiting_);  // dismissed with the level
 }
 
-TEST_F(SceneGameTest, ObjectsStayOnlyForAnEndingThatTakesThemOver) {
-  for (const bool ending : {false, true}) {
+TEST_F(SceneGameTest, ACompletedLevelLeavesItsObjectsToTheEnding) {
+  const struct {
+    bool complete, running;
+    const char* lines;
+    bool objectsStay;
+  } cases[] = {
+      {true, true, "Game Shutdown\nEnding Load\nEnding Initialize\nGame Unload\n", true},
+      {false, true, "Game Shutdown\nGame Unload\n", false},
+      {true, false, "Game Shutdown\nGame Unload\n", false},  // shut down: no ending takes them
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
     SceneGame* game = Append(std::make_unique<SceneGame>());
-    if (ending) Append(std::make_unique<NamedScene>("Ending"));
-    SceneManager::GetInstance()->levelComplete_ = true;
+    SceneManager::GetInstance()->levelComplete_ = c.complete;
+    isRunning = c.running;
     game->exiting_ = true;
     game->fadeOutTime_ = 0.0f;
     Lines();
     Frame();
-    EXPECT_EQ(Lines().rfind("Game Shutdown\nGame Unload\n", 0), 0u);
-    EXPECT_EQ(FindPlayerObject() != nullptr, ending) << ending;
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(FindPlayerObject() != nullptr, c.objectsStay);
+    EXPECT_EQ(SceneManager::GetInstance()->FindScene("Ending") != nullptr, c.objectsStay);
     SceneManager::DestroyInstance();
     GameObjectManager::GetInstance()->Clear();
+    isRunning = true;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/EngineException.h"
 #include "core/Transform.h"
 #include "support/PlayerFixture.h"
+#include "support/TextFixture.h"
 #include "ui/Button.h"
 #include "ui/RemappableButton.h"
 
@@ -101,6 +102,30 @@ TEST_F(RemappableButtonTest, LabelSitsTwentyPixelsOffTheCentreAndLongNamesAreSqu
     EXPECT_NEAR(m[3][1], 268.0f, 1e-3f);
     EXPECT_NEAR(m[0][0], c.xScale, 1e-5f) << c.characters;
     EXPECT_FLOAT_EQ(m[1][1], 1.4f);
+  }
+}
+
+TEST_F(RemappableButtonTest, DrawsTheBoundKeysNameOrAGreenQuestionMarkInFrontOfTheButton) {
+  AddSheet("key", 1, 1);
+  TextFixture text;
+  RemappableButton* b = Load(4);
+  const struct {
+    int code;
+    bool waiting;
+    std::string label;
+  } cases[] = {{69, false, "E"}, {1, false, "LMB"}, {255, false, ""}, {69, true, "?"}};
+  for (const auto& c : cases) {
+    InputSystem::GetInstance()->keyBindings_[4] = c.code;
+    b->waitingForKey_ = c.waiting;
+    b->Draw();
+    const auto calls = TakeDrawCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    const DrawCall& label = calls[1];  // nearer, so drawn last
+    ASSERT_EQ(label.type_, kDrawText);
+    EXPECT_EQ(label.data_->contents_, c.label);
+    EXPECT_EQ(label.data_->color_, c.waiting ? glm::vec4(0.2f, 1.0f, 0.5f, 1.0f) : glm::vec4(1.0f));
+    EXPECT_EQ(calls[0].texture_, "key");
+    EXPECT_EQ(b->layer_, 18);
   }
 }
 

@@ -9,6 +9,7 @@ void AddEnemies(Catalog& cat);     // the two enemy kinds
 void AddScenery(Catalog& cat);     // the spirit tree, trees, rocks, bushes, barriers
 void AddEffects(Catalog& cat);     // projectiles, effects, particles, collider overlays
 void AddMaps(Catalog& cat);        // the floor and its two shadow maps, in chunks
+void AddHudExtras(Catalog& cat);   // the beds under the cooldown bars
 
 // The eight facings in the order the game names them, and their angles (radians, +x = east, +y = north).
 extern const char* const kFacings[8];

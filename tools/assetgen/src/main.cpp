@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   AddScenery(cat);
   AddEffects(cat);
   AddMaps(cat);
+  AddHudExtras(cat);
   std::vector<Asset>& assets = cat.Assets();
   // The contact sheet shows the whole cast: every sheet's first frame and the scenery.
   for (Asset& a : assets)

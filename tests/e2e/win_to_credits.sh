@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# From the level to the end of the game: Ctrl+4 completes the level, the ending
+# plays (the Elder's lines paged with the space bar, the zoom-out), the win
+# screen shows, its Credits button rolls the credits over a fresh main menu,
+# and Escape leaves that menu ready for a new game. Screenshots of every stage
+# are kept in the build folder.
+source "$(dirname "$0")/lib.sh"
+start_at_menu
+out=$SCRATCH/stdout.txt
+sleep 1.5
+
+# The menu's Play: the tutorial first where the game has one, then the level.
+click_at 940 320
+wait_for_line "$out" "Menu Shutdown" 30
+if grep -q "^Tutorial Initialize" "$out" || wait_for_line "$out" "Tutorial Initialize" 5 2>/dev/null; then
+  sleep 1
+  xdotool keydown ctrl; sleep 0.3; xdotool keydown 2; sleep 0.2; xdotool keyup 2; xdotool keyup ctrl
+fi
+wait_for_line "$out" "Game Init" 30
+sleep 2  # the level's fade-in over
+shot level >/dev/null
+
+xdotool keydown ctrl
+sleep 0.3
+press 4
+xdotool keyup ctrl
+wait_for_line "$out" "YOU WIN" 10
+wait_for_line "$out" "Game Unload" 20
+grep -A3 "^Game Shutdown" "$out" | grep -v "loading texture" | head -n 4 | tr '\n' '|' |
+  grep -q "^Game Shutdown|Ending Load|Ending Initialize|Game Unload|" || fail "the level did not hand over to the ending"
+sleep 2.5
+tableau=$(shot ending_tableau)
+colours=$(probe "$tableau" colours)
+echo "ending colours: $colours"
+[ "$colours" -gt 500 ] || fail "the ending shows no forest"
+sleep 2.5  # the Elder speaks after three seconds
+shot ending_elder_speaks >/dev/null
+
+# Each press pages once; presses while nothing waits for one are ignored.
+for _ in $(seq 1 60); do
+  grep -q "^Win Load" "$out" && break
+  press space
+  sleep 0.5
+done
+wait_for_line "$out" "Win Initialize" 20
+sleep 1.5  # the cloud has fallen through
+win=$(shot win_screen)
+match=$("$QUILM_TEST_TOOLS/screen_match" "$win" "$SCRATCH/Assets/Screens/WinScreen.png" 300 180 1000 520 24)
+echo "win picture match: $match"
+awk -v m="$match" 'BEGIN { exit !(m > 0.8) }' || fail "no win screen"
+read -r r g b <<<"$(probe "$win" at 108 562)"
+echo "Main Menu label: $r $g $b"
+
+# The win screen's Credits button, at the lower right.
+click_at 1120 655
+xdotool mousemove 640 700
+wait_for_line "$out" "Win Unload" 20
+sleep 3
+credits=$(shot credits_after_win)
+read -r r g b <<<"$(probe "$credits" at 60 360)"
+echo "credits backdrop: $r $g $b"
+[ "$r" -lt 20 ] && [ "$g" -lt 20 ] && [ "$b" -lt 20 ] || fail "the credits do not roll over the win screen"
+[ "$(grep -c '^Menu Initialize' "$out")" -eq 1 ] || fail "the new menu set itself up under the credits"
+
+press Escape
+for _ in $(seq 1 100); do
+  [ "$(grep -c '^Menu Initialize' "$out")" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(grep -c '^Menu Initialize' "$out")" -eq 2 ] || fail "no fresh main menu after the credits"
+sleep 2  # the menu's fade-in
+menu=$(shot menu_after_credits)
+read -r r g b <<<"$(probe "$menu" at 830 345)"
+echo "Play's parchment: $r $g $b"
+[ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu's buttons are not back"
+# The space-bar prompt is the tutorial's message: a game without a tutorial lacks it.
+errors=$(grep "line [0-9]*:" "$SCRATCH/stderr.txt" || true)
+grep -q "^Tutorial Initialize" "$out" || errors=$(grep -v "inputted message: spacebar prompt" <<<"$errors" || true)
+[ -z "$errors" ] || fail "errors: $(head -n 1 <<<"$errors")"
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+echo "win_to_credits: ok"
