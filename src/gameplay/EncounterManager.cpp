@@ -125,6 +125,10 @@ void EncounterManager::Clear(Encounter& encounter) {
   for (GameObject* object : objects) ApplyEnemyDifficulty(object);
 }
 
+void EncounterManager::KillLiveEnemies() {
+  for (std::int32_t id : liveEnemies_) KillById(id);
+}
+
 void EncounterManager::ResetEncounters() {
   for (Encounter& encounter : encounters_) {
     if (!encounter.active_) continue;
@@ -133,7 +137,7 @@ void EncounterManager::ResetEncounters() {
     encounter.barrierIds_.clear();
     encounter.wavesSpawned_ = 0;
     encounter.active_ = false;
-    for (std::int32_t id : liveEnemies_) KillById(id);
+    KillLiveEnemies();
     liveEnemies_.clear();
   }
   SetMusic("LevelStates", 1);

@@ -28,6 +28,10 @@ class EncounterManager : public ISystem {
   // barriers and live enemies removed, waves counted from the first again.
   void ResetEncounters();
 
+  // Marks every live enemy dead (the debug skip of a wave); the object
+  // manager deletes them at its next update.
+  void KillLiveEnemies();
+
   // Whether some encounter is under way.
   bool AnyActive() const;
 

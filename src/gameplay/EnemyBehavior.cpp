@@ -116,7 +116,8 @@ void EnemyBehavior::SendProximity() const {
 }
 
 void EnemyBehavior::OnEnter() {
-  if (auto* timers = owner_->Get<TimerModule>()) stateTimer_ = timers->AddTimer(RandomDuration());
+  // The one record is restarted rather than a new one added, so states cut short leave none behind.
+  if (auto* timers = owner_->Get<TimerModule>()) stateTimer_ = timers->SetTimer(stateTimer_, RandomDuration());
   SendProximity();
   EnterState();
   auto* graphics = owner_->Get<GraphicsModule>();

@@ -61,7 +61,8 @@ void GraphicsModule::SetDirection(const std::string& facing) {
 void GraphicsModule::Update(float) {
   if (numDirections_ == 8) newFacing_ = GetDirectionFromVelocity();
   if (newFacing_ == facing_) return;
-  previousFacing_ = facing_;
+  // previousFacing_ keeps the facing just computed: overwritten with the old
+  // one, a standing object would read that back and turn to and fro each frame.
   facing_ = newFacing_;
   if (requestedAnimation_.empty()) return;
   StopAnimation();  // so the new facing starts at frame 0

@@ -10,6 +10,7 @@
 #include "core/LevelLoader.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
+#include "gameplay/EncounterManager.h"
 #include "gameplay/PlayerBehavior.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneEnding.h"
@@ -73,7 +74,7 @@ void SceneGame::DebugKeys() {
     GameObjectManager::GetInstance()->SetDebugColliders(showDebugColliders);
   }
   if (Pressed('1')) ToggleMusicMute();
-  // '2' clears the encounters' live enemies once encounters exist.
+  if (Pressed('2')) EncounterManager::GetInstance()->KillLiveEnemies();
   if (Pressed('3')) {
     if (PlayerBehavior* player = PlayerBehaviour()) player->godMode_ = !player->godMode_;
   }

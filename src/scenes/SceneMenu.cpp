@@ -7,6 +7,7 @@
 #include "core/IObject.h"
 #include "core/SoundSystem.h"
 #include "core/Transform.h"
+#include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
 #include "graphics/Camera.h"
 #include "graphics/EmitterManager.h"
@@ -30,7 +31,9 @@ constexpr float kDimmest = 0.5f;
 void ResetRun() {
   EncounterManager* encounters = EncounterManager::GetInstance();
   encounters->encounters_.clear();
-  encounters->encounterCleared_ = false;
+  encounters->LoadEncounters(EncounterManager::kEncountersFile);
+  encounters->liveEnemies_.clear();  // the objects themselves go with every object
+  ResetDifficulty();
 }
 
 SceneMenu::SceneMenu() : IScene("Menu", 1.0f, 2.0f) {

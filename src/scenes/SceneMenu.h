@@ -30,6 +30,6 @@ class SceneMenu : public IScene {
 // The object the menu's particle lights hang on.
 constexpr const char* kMenuLightsHolder = "InvisibleCollider";
 
-// Puts a new run's state back: the encounters read again, the difficulty at its
-// start values and the encounters' live enemies forgotten.
+// Puts a new run's state back: the main level's encounters read again, their
+// live enemies forgotten and the difficulty at its start values.
 void ResetRun();

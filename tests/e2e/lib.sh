@@ -96,13 +96,17 @@ click_at() {
   sleep 0.5
 }
 
+# ctrl_press KEY: Ctrl held from a frame before the key, as the debug keys want.
+ctrl_press() {
+  xdotool keydown ctrl
+  sleep 0.3
+  press "$1"
+  xdotool keyup ctrl
+}
+
 # skip_tutorial: waits for the tutorial after Play, then Ctrl+2 skips its pages
 # into the level.
 skip_tutorial() {
   wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 30
-  xdotool keydown ctrl
-  sleep 0.3
-  xdotool keydown 2
-  sleep 0.3
-  xdotool keyup 2 keyup ctrl
+  ctrl_press 2
 }

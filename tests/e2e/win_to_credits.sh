@@ -9,21 +9,22 @@ start_at_menu
 out=$SCRATCH/stdout.txt
 sleep 1.5
 
-# The menu's Play: the tutorial first where the game has one, then the level.
+# The menu's Play opens the tutorial where the game has one; Ctrl+2 skips it.
 click_at 940 320
 wait_for_line "$out" "Menu Shutdown" 30
-if grep -q "^Tutorial Initialize" "$out" || wait_for_line "$out" "Tutorial Initialize" 5 2>/dev/null; then
-  sleep 1
-  xdotool keydown ctrl; sleep 0.3; xdotool keydown 2; sleep 0.2; xdotool keyup 2; xdotool keyup ctrl
+for _ in $(seq 1 50); do
+  grep -q "^Tutorial Initialize\|^Game Init" "$out" && break
+  sleep 0.1
+done
+if grep -q "^Tutorial Initialize" "$out"; then
+  sleep 1.5
+  ctrl_press 2
 fi
 wait_for_line "$out" "Game Init" 30
 sleep 2  # the level's fade-in over
 shot level >/dev/null
 
-xdotool keydown ctrl
-sleep 0.3
-press 4
-xdotool keyup ctrl
+ctrl_press 4
 wait_for_line "$out" "YOU WIN" 10
 wait_for_line "$out" "Game Unload" 20
 grep -A3 "^Game Shutdown" "$out" | grep -v "loading texture" | head -n 4 | tr '\n' '|' |

@@ -107,7 +107,9 @@ TEST(Credits, ShippedFileIsTheBuiltInListLaidOutWithTheGameFont) {
   TextFixture text;
   TextData::GetInstance()->BuildCredits();
   const std::vector<MessageData> built = ReadFile();
-  ASSERT_EQ(shipped.size(), built.size());
+  // After a change to the list: open the credits once in the staged game and
+  // copy its build/run/Data/AllCredits.json over Data/AllCredits.json.
+  ASSERT_EQ(shipped.size(), built.size()) << "Data/AllCredits.json is not the built-in list";
   for (size_t n = 0; n < built.size(); ++n) {
     EXPECT_EQ(shipped[n].contents_, built[n].contents_) << n;
     EXPECT_EQ(shipped[n].pos_, built[n].pos_) << n;

@@ -163,6 +163,24 @@ TEST_F(Graphics, TurningRestartsTheAnimationInTheNewFacingFromFrameZero) {
   EXPECT_EQ(g.currentAnimation_, "RunN");
 }
 
+TEST_F(Graphics, StandingStillAfterATurnKeepsTheFacingAndTheAnimationRunning) {
+  EObject object("Eight");
+  GraphicsModule& g = Moving(object, 1, 0);
+  g.Update(0.0f);
+  Moving(object, 0, 0);  // stops, then starts an animation while standing
+  g.PlayAnimation("Run");
+  const std::string playing = g.currentAnimation_;
+  const int id = g.animationId_;
+  for (int frame = 0; frame < 4; ++frame) {
+    g.Update(0.0f);
+    anim->Update(0.1f);
+  }
+  EXPECT_EQ(g.facing_, "E");
+  EXPECT_EQ(g.currentAnimation_, playing);
+  EXPECT_EQ(g.animationId_, id) << "never restarted";
+  EXPECT_GE(anim->GetFrame(playing, id), 3u);
+}
+
 TEST_F(Graphics, ANewAnimationGoesOnFromTheFrameThePreviousOneReached) {
   EObject object("One");
   GraphicsModule& g = Moving(object, 1, 1);

@@ -4,6 +4,7 @@
 #include "GameSceneFixture.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/EmitterManager.h"
@@ -102,14 +103,21 @@ TEST_F(SceneMenuTest, PictureUnderTheFadeInThenTheFadeOutWins) {
 TEST_F(SceneMenuTest, LeavingResetsTheRunAndPlayBuildsTheTutorial) {
   for (const bool play : {false, true}) {
     SceneMenu* menu = Append(std::make_unique<SceneMenu>());
-    EncounterManager::GetInstance()->encounterCleared_ = true;
+    EncounterManager* encounters = EncounterManager::GetInstance();
+    encounters->encounters_.clear();  // every encounter of the last run cleared
+    encounters->liveEnemies_ = {7, 8};
+    PlayerMaxHP = 6;
+    EncountersCleared = 3;
     menu->startGame_ = play;
     menu->exiting_ = true;
     Lines();
     for (int i = 0; i < 9; ++i) Frame();  // the 2-s fade-out, then the teardown
     const std::string lines = Lines();
     EXPECT_EQ(lines.rfind("Menu Shutdown\nMenu Unload\n", 0), 0u) << lines;
-    EXPECT_FALSE(EncounterManager::GetInstance()->encounterCleared_);
+    EXPECT_FALSE(encounters->encounters_.empty());  // read again from the level's file
+    EXPECT_TRUE(encounters->liveEnemies_.empty());
+    EXPECT_EQ(PlayerMaxHP, 3);
+    EXPECT_EQ(EncountersCleared, 0);
     if (play) {
       EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Tutorial"}));
       EXPECT_EQ(GameObjectManager::GetInstance()->FindObject(kMenuLightsHolder), nullptr);

@@ -36,7 +36,8 @@ int LargestWaveCount() {
   const fs::path file = fs::path(QUILM_SOURCE_DIR) / "Data/Levels/Level2/encounters.json";
   if (!fs::exists(file)) return 3;
   int most = 0;
-  for (const auto& encounter : ReadDocument(file)["value0"].GetArray()) {
+  const rapidjson::Document doc = ReadDocument(file);
+  for (const auto& encounter : doc["value0"].GetArray()) {
     most = std::max(most, static_cast<int>(encounter["waves_"].Size()));
   }
   return most > 0 ? most : 3;

@@ -449,6 +449,6 @@ void AddScenery(Catalog& cat) {
   cat.Image("TallGrass1", kSceneryDir, 110, 110, [] { return PaintTallGrass(9); });
   cat.Image("StoneLantern1", kSceneryDir, 90, 150, PaintStoneLantern);
   cat.Image("Barrier", kSceneryDir, 260, 160, [] { return PaintBarrier(260, 160, 0); });
-  cat.Image("BarrierNE", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, 1); });
-  cat.Image("BarrierNW", kSceneryDir, 260, 190, [] { return PaintBarrier(260, 190, -1); });
+  cat.Image("BarrierNE", kSceneryDir, 260, 375, [] { return PaintBarrier(260, 375, 1); });  // rises 1:2, as the ground grid
+  cat.Image("BarrierNW", kSceneryDir, 260, 375, [] { return PaintBarrier(260, 375, -1); });
 }
