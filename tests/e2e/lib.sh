@@ -104,9 +104,15 @@ ctrl_press() {
   xdotool keyup ctrl
 }
 
-# skip_tutorial: waits for the tutorial after Play, then Ctrl+2 skips its pages
-# into the level.
-skip_tutorial() {
-  wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 30
-  ctrl_press 2
+# until_level: after Play, skips a tutorial before the level with its debug key
+# (Ctrl+2) and waits until the level has started.
+until_level() {
+  for _ in $(seq 1 100); do
+    grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
+    if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
+      xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
+    fi
+    sleep 0.3
+  done
+  wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
 }

@@ -30,8 +30,7 @@ xdotool keyup Escape
 sleep 2  # their fade-out, then the menu's fade-in
 click_at 940 320  # Play
 wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
-skip_tutorial
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 20
+until_level
 sleep 2  # the level's fade-in over
 screenshot "$SCRATCH/level.png"
 read -r r g b <<<"$(probe "$SCRATCH/level.png" at 830 345)"
