@@ -16,3 +16,6 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
 # The GL driver is unloaded when SDL quits, so its own leaks show up without a
 # module name and cannot be suppressed: leak checking stays on for unit tests only.
 ASAN_OPTIONS=detect_leaks=0 scripts/xvfb.sh ctest --test-dir build-asan --output-on-failure -j "$jobs" -L window
+
+# Every data reader's fuzz target for 30 s on its corpus (kept findings included), in parallel.
+JOBS=$jobs scripts/fuzz.sh 30

@@ -16,6 +16,7 @@
 #include "scenes/SceneEnding.h"
 #include "scenes/SceneManager.h"
 #include "scenes/ScenePause.h"
+#include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
 
@@ -48,9 +49,11 @@ void SceneGame::Initialize() {
   std::cout << "Game Init" << std::endl;
   LoadLevel(kMainLevel);
   GameObjectManager::GetInstance()->LinkKodamas();
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->setParam("Music", "GameState", 2);
-  sound->startLoop("Forest");
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "GameState", 2);
+    sound->startLoop("Forest");
+  });
 }
 
 void SceneGame::Update(float) {

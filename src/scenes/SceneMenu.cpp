@@ -13,6 +13,7 @@
 #include "graphics/EmitterManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
 #include "scenes/SceneTutorial.h"
 #include "ui/UIManager.h"
@@ -45,9 +46,11 @@ void SceneMenu::Load() { LogScenePhase(name_, "Load"); }
 
 void SceneMenu::Initialize() {
   LogScenePhase(name_, "Initialize");
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->startLoop("Music");
-  sound->setParam("Music", "GameState", 1);
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->startLoop("Music");
+    sound->setParam("Music", "GameState", 1);
+  });
   // A menu reached from the level finds the camera where the player was; the
   // lights hang at the origin.
   Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);

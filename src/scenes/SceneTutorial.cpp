@@ -25,6 +25,7 @@
 #include "scenes/SceneGame.h"
 #include "scenes/SceneManager.h"
 #include "scenes/ScenePause.h"
+#include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
 
@@ -71,15 +72,17 @@ void SceneTutorial::Initialize() {
   LogScenePhase(name_, "Initialize");
   LoadLevel(kTutorialLevel);
   GameObjectManager::GetInstance()->LinkKodamas();
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->setParam("Music", "PauseState", 0);
-  sound->setParam("Music", "GameState", 2);
-  sound->startLoop("Forest");
-  sound->setParam("Music", "LevelStates", 0);
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "PauseState", 0);
+    sound->setParam("Music", "GameState", 2);
+    sound->startLoop("Forest");
+    sound->setParam("Music", "LevelStates", 0);
+  });
   MessageData prompt("Press spacebar to continue.", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.5f,
                      glm::vec4(850.0f, 55.0f, 0.0f, 1.0f));
   TextData::GetInstance()->AddMessage(kSpacebarPrompt, prompt);
-  sound->playOneShot("ElderKodama");
+  StartSceneSounds([] { SoundSystem::GetInstance()->playOneShot("ElderKodama"); });  // the first page's words
 }
 
 void SceneTutorial::Update(float dt) {
