@@ -15,6 +15,7 @@
 #include "graphics/ParticlePass.h"
 #include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
+#include "Timing.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ void RegisterTextures() {
   }
 }
 
-template <class F>
-double MsPerFrame(F&& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kFrames; ++i) frame();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-}
 
 }  // namespace
 
@@ -66,8 +61,8 @@ int main() {
       }
     }
     for (int i = 0; i < 1200; ++i) manager->Update(kFrame);  // reach the steady state
-    const double update = MsPerFrame([&] { manager->Update(kFrame); });
-    const double queue = MsPerFrame([&] {
+    const double update = MsPerFrame(kFrames, [&] { manager->Update(kFrame); });
+    const double queue = MsPerFrame(kFrames, [&] {
       for (Emitter* emitter : manager->emitters_) QueueEmitterParticles(*emitter, false);
       drawQueue.clear();
     });

@@ -8,6 +8,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libglew-dev libfreetype-dev libstb-dev libcereal-dev rapidjson-dev libglm-dev
   libgtest-dev fonts-dejavu-core fonts-averia-serif-gwf
   xvfb xdotool x11-apps x11-utils imagemagick)
+# The fuzz build alone needs Debian's clang and its libFuzzer runtime.
+if [[ "${CMAKE_ARGS:-}" == *QUILM_FUZZ=ON* ]]; then PACKAGES+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -27,4 +29,4 @@ if command -v ccache >/dev/null 2>&1; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" ${CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

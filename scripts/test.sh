@@ -20,3 +20,6 @@ ASAN_OPTIONS=detect_leaks=0 scripts/xvfb.sh ctest --test-dir build-asan --output
 # the sanitizers' exit codes differ from the game's own 1 and 2.
 ASAN_OPTIONS=detect_leaks=0:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1:exitcode=87 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L e2e
+
+# Every data reader's fuzz target for 30 s on its corpus (kept findings included), in parallel.
+JOBS=$jobs scripts/fuzz.sh 30

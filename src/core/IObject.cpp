@@ -8,7 +8,7 @@
 IObject::IObject(const std::string& name) : GameObject(name) {
   type_ = ObjectType::IObject;
   SquareCollider* box = LoadModuleOf<SquareCollider>(name);
-  if (!box) throw EngineException(49, "IObject's SQUAREcollider module was not created.");
+  if (!box) throw MissingModule("IObject's SQUAREcollider module was not created.", name, ModuleType::SquareCollider);
   AddModule(box);
   if (NameContains("emberTree")) AttachEmitter("Embers", this);
 }

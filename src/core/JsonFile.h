@@ -5,16 +5,25 @@
 #include <sstream>
 #include <string>
 
+#include "core/EngineException.h"
 #include "core/JsonForms.h"
 #include "platform/AtomicFile.h"
 
 // Reads the first member of the file's root into value. A missing file or bad
-// JSON raises the serialiser's error, which the engine's data guards let through.
+// JSON raises the serialiser's error, which the engine's data guards let through;
+// either kind of error (a record may refuse its own values) is led by the path,
+// so a player can tell which file is damaged.
 template <class T>
 void ReadJsonFile(const std::string& path, T& value) {
   std::ifstream in(path);
-  cereal::JSONInputArchive archive(in);
-  archive(value);
+  try {
+    cereal::JSONInputArchive archive(in);
+    archive(value);
+  } catch (const cereal::Exception& error) {
+    throw cereal::Exception(path + ": " + error.what());
+  } catch (const EngineException& error) {
+    throw EngineException(error.code_, path + ": " + error.message_);
+  }
 }
 
 // Writes value as "value0" of a new root object, replacing the file atomically.

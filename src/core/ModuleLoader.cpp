@@ -3,12 +3,12 @@
 #include <fstream>
 #include <memory>
 
-#include <cereal/archives/json.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
+#include "core/JsonFile.h"
 
 std::string ModuleKindName(ModuleType kind) {
   switch (kind) {
@@ -23,24 +23,24 @@ std::string ModuleKindName(ModuleType kind) {
   }
 }
 
+std::string ModuleFilePath(const std::string& objectName, ModuleType kind) {
+  const std::string kindName = ModuleKindName(kind);
+  if (kindName.empty()) return "";
+  return GetDataPath("ObjectFolder", objectName) + GetDataPath("Json", kindName);
+}
+
+EngineException MissingModule(const std::string& message, const std::string& objectName, ModuleType kind) {
+  return EngineException(49, message + " Object: \"" + objectName + "\", file: \"" +
+                                 ModuleFilePath(objectName, kind) + "\"");
+}
+
 Module* LoadModule(const std::string& objectName, ModuleType kind) {
   if (objectName.empty()) throw EngineException(36, "Could not read in object name.");
-  const std::string folder = GetDataPath("ObjectFolder", objectName);
-  const std::string kindName = ModuleKindName(kind);
-  if (kindName.empty()) return nullptr;
-  const std::string path = folder + GetDataPath("Json", kindName);
-  std::ifstream in(path);
-  if (!in) return nullptr;
+  const std::string path = ModuleFilePath(objectName, kind);
+  if (path.empty()) return nullptr;
+  if (!std::ifstream(path)) return nullptr;
   std::shared_ptr<Module> read;
-  // Either kind of error is told with the file it came from.
-  try {
-    cereal::JSONInputArchive archive(in);
-    archive(read);
-  } catch (const cereal::Exception& error) {
-    throw cereal::Exception(path + ": " + error.what());
-  } catch (const EngineException& error) {
-    throw EngineException(error.code_, path + ": " + error.message_);
-  }
+  ReadJsonFile(path, read);
   if (!read) return nullptr;
   Module* copy = read->Clone();
   copy->owner_ = nullptr;

@@ -25,11 +25,16 @@ T* LoadModuleOf(const std::string& objectName) {
   return nullptr;
 }
 
-// LoadModuleOf for a module an object cannot do without: code 49 with the
+// The module file LoadModule reads for an object and a kind ("" for kinds made in code).
+std::string ModuleFilePath(const std::string& objectName, ModuleType kind);
+// Code 49 for a module an object cannot do without: the message, then the
+// object and the module file, so a player can tell which file to mend.
+EngineException MissingModule(const std::string& message, const std::string& objectName, ModuleType kind);
+// LoadModuleOf for a module an object cannot do without: MissingModule with the
 // given message when it is missing or of another class.
 template <class T>
 T* LoadRequiredModule(const std::string& objectName, const char* message) {
   T* module = LoadModuleOf<T>(objectName);
-  if (!module) throw EngineException(49, message);
+  if (!module) throw MissingModule(message, objectName, T::kType);
   return module;
 }

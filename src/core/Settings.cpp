@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 #include "core/InputSystem.h"
@@ -41,13 +42,25 @@ bool ReadInt(const std::string& text, int& value) {
   return true;
 }
 
+// A bus the game cannot find (a damaged GUIDs.txt) keeps the volume the file
+// gave it, so the next save writes back what the player had, never a default.
 void SetBusVolume(int position, float volume) {
-  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(position)) bus->setVolume(volume);
+  SoundSystem* sound = SoundSystem::GetInstance();
+  if (audio::Bus* bus = sound->GetBus(position)) {
+    bus->setVolume(volume);
+  } else {
+    sound->unfoundBusVolumes_[position] = volume;
+  }
 }
 
 float BusVolume(int position) {
+  SoundSystem* sound = SoundSystem::GetInstance();
   float volume = 1.0f;
-  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(position)) bus->getVolume(&volume);
+  if (audio::Bus* bus = sound->GetBus(position)) {
+    bus->getVolume(&volume);
+  } else if (const auto kept = sound->unfoundBusVolumes_.find(position); kept != sound->unfoundBusVolumes_.end()) {
+    volume = kept->second;
+  }
   return volume;
 }
 
@@ -144,5 +157,10 @@ void SaveSettings(const std::string& path) {
     if (i < bindings.size()) out << bindings[i];
     out << "\n";
   }
-  WriteFileAtomically(path, out.str());
+  static bool toldUnsaved = false;
+  if (!WriteFileAtomically(path, out.str()) && !toldUnsaved) {
+    toldUnsaved = true;
+    std::cerr << "Could not save the settings to " << path << " (is the folder read-only?); they were not kept."
+              << std::endl;
+  }
 }

@@ -7,7 +7,8 @@
 void LoadSettings(const std::string& path);
 
 // Writes the current volumes, fullscreen flag and bindings, atomically. A bus
-// that does not exist writes volume 1.
+// that does not exist writes the volume the file gave it (1 when none). A file
+// that cannot be written is said once on stderr, and the game goes on.
 void SaveSettings(const std::string& path);
 
 // Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.

@@ -77,7 +77,9 @@ void SoundSystem::InitializeFrom(const std::string& guidsPath, const std::string
   for (const std::string& file : ListRegularFiles(bankFolder)) {
     audio::Bank bank;
     studio_->loadBankFile(file, audio::LOAD_BANK_NORMAL, &bank);
-    if (!bank.isValid()) throw EngineException(19, "Initialize: FMOD bank did not load correctly");
+    if (!bank.isValid()) {
+      throw EngineException(19, "Initialize: FMOD bank did not load correctly. Bank: \"" + file + "\"");
+    }
     banks_[position++] = BankEntry{bank, file};
   }
   for (size_t i = 0; i < busPaths.size(); ++i) {

@@ -52,6 +52,7 @@ class SoundSystem : public ISystem {
   std::map<std::string, std::string> eventPaths_;
   std::map<int, BankEntry> banks_;
   std::map<int, audio::Bus> buses_;
+  std::map<int, float> unfoundBusVolumes_;  // volumes the settings gave to positions without a bus
   std::list<ActiveSound> activeSounds_;
 
  private:

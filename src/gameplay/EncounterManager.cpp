@@ -41,13 +41,7 @@ void EncounterManager::DestroyInstance() {
 
 void EncounterManager::Initialize() { LoadEncounters(kEncountersFile); }
 
-void EncounterManager::LoadEncounters(const std::string& path) {
-  try {
-    ReadJsonList(path, encounters_);
-  } catch (const cereal::Exception& error) {
-    throw cereal::Exception(path + ": " + error.what());
-  }
-}
+void EncounterManager::LoadEncounters(const std::string& path) { ReadJsonList(path, encounters_); }
 
 bool EncounterManager::AnyActive() const {
   return std::any_of(encounters_.begin(), encounters_.end(), [](const Encounter& e) { return e.active_; });

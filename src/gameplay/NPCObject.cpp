@@ -30,7 +30,7 @@ void NPCObject::PrepareBehavior(Behavior* behavior) {
     return;
   }
   auto* flight = dynamic_cast<ProjectileBehavior*>(behavior);
-  if (!flight) throw EngineException(49, "NPCObject's projectile behavior module was not created.");
+  if (!flight) throw MissingModule("NPCObject's projectile behavior module was not created.", name_, ModuleType::Behavior);
   TimerModule* timers = Get<TimerModule>();
   flight->lifeTimer_ = timers->AddTimer(flight->lifeTime_);
   flight->fadeTimer_ = timers->AddTimer(flight->fadeTime_);

@@ -32,7 +32,7 @@ PlayerObject::PlayerObject() : GameObject(kName) {
   type_ = ObjectType::PlayerObject;
   ReadControls();
   behavior_ = LoadModuleOf<PlayerBehavior>(kName);
-  if (!behavior_) throw EngineException(49, "PlayerObject's behavior module was not created.");
+  if (!behavior_) throw MissingModule("PlayerObject's behavior module was not created.", kName, ModuleType::Behavior);
   AddModule(behavior_);
   StartTimers();
   AddModule(LoadRequiredModule<SquareCollider>(kName, "PlayerObject's SQUAREcollider module was not created."));

@@ -1,11 +1,16 @@
 #include "graphics/EmitterArchetype.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "core/EngineException.h"
 #include "core/JsonFile.h"
 
 namespace {
+
+// Far above any effect the game shows; the emitter allocates its whole total
+// at once and adds the range to the minimum in an int32.
+constexpr std::int64_t kMaxTotal = 100000;
 
 // Why the emitter could not run this archetype, or empty.
 std::string Fault(const EmitterArchetype& archetype) {
@@ -16,6 +21,11 @@ std::string Fault(const EmitterArchetype& archetype) {
     if (!frame->mp_) return "has a keyframe without a movement pattern";
   }
   if (archetype.minTotal_ < 0) return "has a negative total";
+  const std::int64_t range = archetype.rangeTotal_;
+  if (archetype.minTotal_ + (range < 0 ? -range : range) > kMaxTotal) return "has a total above 100000";
+  if (!std::isfinite(archetype.minEmission_) || !std::isfinite(archetype.rangeEmission_)) {
+    return "has an emission rate too large for a float";
+  }
   return "";
 }
 

@@ -31,7 +31,8 @@ struct EmitterArchetype {
 
 // Reads one particle file. An archetype the emitter could not run (no asset,
 // no keyframe, a keyframe without a pattern, a negative total) is refused
-// with code 55 naming the file; a file that does not parse raises the
+// with code 55 naming the file, as is a total above 100000 particles (the pool
+// is allocated whole); a file that does not parse raises the
 // serialiser's error.
 std::shared_ptr<EmitterArchetype> ReadArchetype(const std::string& path);
 

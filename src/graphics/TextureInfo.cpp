@@ -8,6 +8,10 @@ std::vector<TextureInfo> AllTextures;
 
 namespace {
 
+// More cells per side than any texture has pixels; the frame arithmetic
+// multiplies rows by cols in an int, which this bound keeps exact.
+constexpr uint32_t kMaxGridSide = 16384;
+
 void ReadCheckedList(const std::string& path, std::vector<TextureInfo>& list) {
   std::vector<TextureInfo> rows;
   ReadJsonList(path, rows);
@@ -15,6 +19,10 @@ void ReadCheckedList(const std::string& path, std::vector<TextureInfo>& list) {
     if (row.rows_ == 0 || row.cols_ == 0) {
       throw EngineException(22, "LoadTextureList: " + path + ": texture " + row.name_ +
                                     " has 0 rows or columns");
+    }
+    if (row.rows_ > kMaxGridSide || row.cols_ > kMaxGridSide) {
+      throw EngineException(22, "LoadTextureList: " + path + ": texture " + row.name_ +
+                                    " has more than 16384 rows or columns");
     }
   }
   list = std::move(rows);

@@ -22,6 +22,7 @@ extern std::vector<TextureInfo> SplashAndLoadingTextures;  // loaded at once, on
 extern std::vector<TextureInfo> AllTextures;               // loaded by the loader thread
 
 // Each empties its list and reads the file into it. A sheet with 0 rows or
-// columns is refused (code 22, naming the file): frame lookups divide by them.
+// columns is refused (code 22, naming the file): frame lookups divide by them;
+// so is one with more than 16384, which would overflow the frame arithmetic.
 void LoadSplashTextureList(const std::string& path);
 void LoadTextureList(const std::string& path);

@@ -25,6 +25,7 @@
 #include "graphics/VFXManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneSound.h"
 #include "scenes/SceneWin.h"
 #include "ui/UIManager.h"
 
@@ -100,9 +101,11 @@ void SceneEnding::Load() { LogScenePhase(name_, "Load"); }
 void SceneEnding::Initialize() {
   if (GameIsLive()) return;
   LogScenePhase(name_, "Initialize");
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->setParam("Music", "GameState", 0);
-  sound->startLoop("Forest");
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "GameState", 0);
+    sound->startLoop("Forest");
+  });
   GameObjectManager* objects = GameObjectManager::GetInstance();
   for (GameObject* object : objects->objects_) {
     const bool enemy = object->type_ == ObjectType::NPCObject && !object->name_.empty() &&

@@ -7,6 +7,7 @@
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneLoading.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneSound.h"
 
 namespace {
 
@@ -24,9 +25,11 @@ SceneSplash::SceneSplash() : IScene("Splash", 1.0f, 1.0f) {
 void SceneSplash::Load() { LogScenePhase(name_, "Load"); }
 
 void SceneSplash::Initialize() {
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->startLoop("Music");
-  sound->setParam("Music", "GameState", 0.0f);
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->startLoop("Music");
+    sound->setParam("Music", "GameState", 0.0f);
+  });
   LogScenePhase(name_, "Initialize");
 }
 

@@ -10,6 +10,6 @@ constexpr int kUIElementDataError = 74;
 
 // Reads one element file (a polymorphic BaseUI pointer) and returns its clone;
 // null for a file that cannot be opened or holds a null pointer. A malformed
-// file is reported on stderr and its error goes on: bad UI data stops the game.
+// file raises the serialiser's error naming it: bad UI data stops the game.
 // A value the element refuses raises kUIElementDataError naming the file.
 std::unique_ptr<BaseUI> CreateUIElement(const std::string& path);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Credits from the main menu: the list is written to Data/AllCredits.json, the
 # scroll opens over a black backdrop and the lines rise; Escape closes it and
-# the same menu comes back.
+# the same menu comes back; held at five times the speed they end by themselves.
 source "$(dirname "$0")/lib.sh"
 start_at_menu
 sleep 1.5  # the menu's fade-in over
@@ -47,6 +47,23 @@ read -r r g b <<<"$(probe "$back" at 830 345)"
 echo "Play's parchment: $r $g $b"
 [ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu did not come back"
 [ "$(grep -c '^Menu Load' "$SCRATCH/stdout.txt")" -eq 1 ] || fail "a new menu was built"
+
+# Opened again and held at five times the speed with the right button, they
+# roll to their end by themselves and give the menu back.
+before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
+click_credits || fail "the credits did not open a second time"
+xdotool mousedown 3
+ended=
+for _ in $(seq 1 60); do
+  sleep 2
+  now=$(shot fast_forward)
+  # Right of the scroll: black under the credits, the Play button's face in the menu.
+  read -r r g b <<<"$(probe "$now" at 1040 320)"
+  if [ "$r" -gt 150 ] && [ "$g" -gt 130 ]; then ended=1; break; fi
+done
+xdotool mouseup 3
+[ -n "$ended" ] || fail "the credits never reached their end"
+echo "the fast roll ended by itself"
 if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
 
 kill -TERM "$GAME_PID"

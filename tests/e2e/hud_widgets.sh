@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The level's heads-up display: the guardian's hearts, the dash and shot bars in
 # their frames, the dark spirit slots; a dash empties the dash bar, which then
-# fills again. Screenshots stay in the build folder's screenshots/hud_widgets.
+# fills again; in a fight the wave marker and the enemies' health show and a hit
+# costs a heart. Screenshots stay in the build folder's screenshots/hud_widgets.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 shots="$QUILM_RUN_DIR/../screenshots/hud_widgets"
@@ -12,15 +13,7 @@ win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 xdotool windowfocus --sync "$win"
 sleep 1.5
 xdotool mousemove 940 320 && sleep 0.5 && xdotool mousedown 1 && sleep 0.3 && xdotool mouseup 1  # Play
-# A tutorial before the level is skipped with its debug key (Ctrl+2).
-for _ in $(seq 1 100); do
-  grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
-  if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
-    xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
-  fi
-  sleep 0.3
-done
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+until_level
 sleep 2.5  # the level's fade-in over
 xdotool mousemove 900 360
 screenshot "$shots/level.png"
@@ -65,6 +58,31 @@ echo "dash bar after the cooldown: to $dash_again"
 # The five spirit slots along the bottom left are there, dark (nobody rescued yet).
 read -r r g b <<<"$(probe "$shots/level.png" at 44 676)"
 echo "first spirit slot centre: $r $g $b"
+[ "$r" -lt 120 ] || fail "a spirit light is lit before any rescue"
+
+# Into the south clearing: its one wave shows a marker, the enemies their health,
+# and the first hit empties the guardian's third heart.
+xdotool keydown s
+wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 10 || { xdotool keyup s; fail "no encounter started"; }
+sleep 0.4
+xdotool keyup s
+sleep 1.8  # the wave fades in
+screenshot "$shots/fight.png"
+read -r r g b <<<"$(probe "$shots/fight.png" at 560 44)"
+echo "wave marker: $r $g $b"
+[ $((r + g + b)) -gt 200 ] || fail "no wave marker for the encounter's wave"
+pips=$(probe "$shots/fight.png" share 224 74 90 40)
+echo "enemy health pip share: $pips"
+awk -v s="$pips" 'BEGIN { exit !(s > 0.0005) }' || fail "no enemy health pips"
+hit=0
+for _ in $(seq 1 30); do
+  screenshot "$shots/hit.png"
+  read -r r g b <<<"$(probe "$shots/hit.png" at 144 42)"
+  if ! { [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ]; }; then hit=1; break; fi
+  sleep 0.5
+done
+echo "third heart after the enemies' attacks: $r $g $b"
+[ "$hit" -eq 1 ] || fail "the guardian was never shown losing a heart"
 if grep -q "line [0-9]*:\|UI element" "$SCRATCH/stderr.txt"; then fail "errors: $(head -n 3 "$SCRATCH/stderr.txt")"; fi
 kill -TERM "$GAME_PID"
 wait_for_exit 30

@@ -113,3 +113,16 @@ ctrl_press() {
   press "$1"
   xdotool keyup ctrl
 }
+
+# until_level: after Play, skips a tutorial before the level with its debug key
+# (Ctrl+2) and waits until the level has started.
+until_level() {
+  for _ in $(seq 1 100); do
+    grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
+    if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
+      xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
+    fi
+    sleep 0.3
+  done
+  wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+}

@@ -90,14 +90,7 @@ if [ -n "${cx:-}" ]; then
   [ -n "${bx:-}" ] && click_at "$bx" "$by"
   read -r px py <<<"$(button_at MainMenu Play)"
   click_at "$px" "$py"
-  for _ in $(seq 1 100); do
-    grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
-    if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
-      xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
-    fi
-    sleep 0.3
-  done
-  wait_for_line "$SCRATCH/stdout.txt" "Game Init" 10
+  until_level
   sleep 2.5
   screenshot "$shots/level.png"
   xdotool keydown i; sleep 1.5; xdotool keyup i; sleep 0.3

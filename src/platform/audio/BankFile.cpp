@@ -61,7 +61,9 @@ std::string ClipLine(const BankClip& clip) {
 // Parses one header record into the bank; false on a malformed record.
 class HeaderReader {
  public:
-  explicit HeaderReader(BankData& bank) : bank_(bank) {}
+  // sampleBytes: what the file holds at most for the samples; a header that
+  // promises more is malformed and never allocated for.
+  HeaderReader(BankData& bank, size_t sampleBytes) : bank_(bank), sampleBytes_(sampleBytes) {}
 
   bool Read(const std::vector<std::string>& f) {
     const std::string& kind = f[0];
@@ -92,8 +94,11 @@ class HeaderReader {
         !ToInt(f[4], frames) || sample.rate <= 0 || sample.channels < 1 || sample.channels > 2) {
       return false;
     }
+    const size_t values = static_cast<size_t>(frames) * static_cast<size_t>(sample.channels);
+    if (values * 2 > sampleBytes_) return false;
+    sampleBytes_ -= values * 2;
     sample.name = f[1];
-    sample.pcm.resize(static_cast<size_t>(frames) * sample.channels);
+    sample.pcm.resize(values);
     bank_.samples.push_back(std::move(sample));
     return true;
   }
@@ -147,6 +152,7 @@ class HeaderReader {
   }
 
   BankData& bank_;
+  size_t sampleBytes_;
 };
 
 bool SamplesKnown(const BankData& bank) {
@@ -196,7 +202,7 @@ std::string EncodeBank(const BankData& bank) {
 
 bool DecodeBank(const std::string& contents, BankData& result) {
   BankData bank;
-  HeaderReader reader(bank);
+  HeaderReader reader(bank, contents.size());
   size_t pos = 0;
   bool first = true;
   while (true) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "core/EObject.h"
@@ -10,6 +11,7 @@
 #include "graphics/AnimationManager.h"
 #include "graphics/GraphicsModule.h"
 #include "gameplay/SquareCollider.h"
+#include "support/ExpectEngineError.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -59,9 +61,18 @@ TEST(GameObject, MissingRequiredModuleIsCode49AndFreesWhatWasBuilt) {
       ADD_FAILURE() << c.message;
     } catch (const EngineException& e) {
       EXPECT_EQ(e.code_, 49);
-      EXPECT_EQ(e.message_, c.message);
+      EXPECT_EQ(e.message_.substr(0, std::strlen(c.message)), c.message);
     }
   }
+}
+
+TEST(GameObject, AMissingModuleNamesTheObjectAndItsFile) {
+  ObjectFixture data;
+  data.Define("NoGraphics");
+  std::remove((data.dir().path() + "/NoGraphics/Graphics.json").c_str());
+  ExpectEngineError([] { EObject o("NoGraphics"); }, 49,
+                    "Object's graphics module was not created. Object: \"NoGraphics\", file: \"" +
+                        data.dir().path() + "/NoGraphics/Graphics.json\"");
 }
 
 TEST(GameObject, DeletingAnObjectStopsItsAnimation) {

@@ -135,8 +135,21 @@ TEST_F(SettingsTest, SavingWithoutBusesWritesVolumeOneAndAnUnwritablePathWritesN
   EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 50), "[Audio]\nMasterVolume=1\nMusicVolume=1\nSfxVolume=1\n\n");
   LoadSettings(dir_.path() + "/Quilm.ini");  // and reading skips the buses that are not there
   EXPECT_EQ(Bindings(), kDefaults);
+  testing::internal::CaptureStderr();
   SaveSettings(dir_.path() + "/no/such/folder/Quilm.ini");
+  SaveSettings(dir_.path() + "/no/such/folder/Quilm.ini");
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(dir_.Read("no/such/folder/Quilm.ini"), "");
+  EXPECT_EQ(said, "Could not save the settings to " + dir_.path() +
+                      "/no/such/folder/Quilm.ini (is the folder read-only?); they were not kept.\n")
+      << "said once, and the game goes on";
+}
+
+TEST_F(SettingsTest, ABusTheGameCannotFindKeepsTheVolumeTheFileGave) {
+  SoundSystem::DestroyInstance();  // as with a GUIDs.txt whose bus lines are damaged
+  Load("[Audio]\nMasterVolume=0.3\nMusicVolume=0.6\nSfxVolume=abc\n");
+  SaveSettings(dir_.path() + "/Quilm.ini");
+  EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 54), "[Audio]\nMasterVolume=0.3\nMusicVolume=0.6\nSfxVolume=1\n\n");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST_F(SoundSystemTest, AMissingListOrAFileThatIsNoBankStopsStartUp) {
   dir_.Write("Desktop/C.txt", "notes");
   sound = SoundSystem::GetInstance();
   EXPECT_EQ(Thrown([&] { sound->InitializeFrom(dir_.path() + "/GUIDs.txt", dir_.path() + "/Desktop"); }),
-            std::make_pair(19, std::string("Initialize: FMOD bank did not load correctly")));
+            std::make_pair(19, "Initialize: FMOD bank did not load correctly. Bank: \"" + dir_.path() +
+                                   "/Desktop/C.txt\""));
 }
 
 TEST_F(SoundSystemTest, OneShotsPlayUntilTheyEndAndAreThenReleasedAndDropped) {

@@ -87,7 +87,7 @@ TEST(NPCObject, AMissingPartIsCode49) {
     files.erase(c.without);
     data.Define(c.name, files);
     SCOPED_TRACE(c.name);
-    ExpectEngineError([&] { NPCObject npc(c.name); }, 49, c.message);
+    ExpectEngineErrorLedBy([&] { NPCObject npc(c.name); }, 49, c.message);
   }
 }
 

@@ -100,7 +100,7 @@ TEST(PlayerObject, AMissingOrWrongModuleIsCode49AndBuildsNothing) {
     } else {
       std::filesystem::remove(file);
     }
-    ExpectEngineError([] { delete BuildObject(0, "Player"); }, 49, c.message);
+    ExpectEngineErrorLedBy([] { delete BuildObject(0, "Player"); }, 49, c.message);
   }
 }
 

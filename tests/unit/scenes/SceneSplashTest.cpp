@@ -207,4 +207,16 @@ TEST_F(SceneSplashTest, ClosingTheGameBuildsNoLoadingScene) {
   EXPECT_TRUE(SceneManager::GetInstance()->scenes_.empty());
 }
 
+TEST_F(SceneSplashTest, ASoundTheGuidListLacksIsReportedAndTheSplashIsBuiltAllTheSame) {
+  SceneManager::GetInstance()->scenes_.clear();
+  SoundSystem::DestroyInstance();  // a sound system that knows no event at all
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  SceneManager::GetInstance()->AppendScene(std::make_unique<SceneSplash>());
+  const std::string said = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  ASSERT_NE(Splash(), nullptr) << "without its scene the game would show an empty window for good";
+  EXPECT_NE(said.find("startLoop"), std::string::npos) << said;
+}
+
 }  // namespace

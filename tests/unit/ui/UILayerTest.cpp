@@ -69,9 +69,12 @@ TEST_F(UILayerTest, MalformedElementFilesStopTheLoad) {
   };
   for (const std::string& text : bad) {
     const std::string path = WriteElement("Win", "BadStatic.json", text);
-    testing::internal::CaptureStderr();
-    EXPECT_ANY_THROW(CreateUIElement(path)) << text;
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("BadStatic.json"), std::string::npos);
+    try {
+      CreateUIElement(path);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const std::exception& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(path + ": ", 0), 0u) << "the error leads with the file";
+    }
   }
   EXPECT_EQ(CreateUIElement(ui_.path() + "/absent.json"), nullptr);
 }

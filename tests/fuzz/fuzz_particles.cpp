@@ -1,0 +1,6 @@
+#include "FuzzReader.h"
+#include "graphics/EmitterArchetype.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzz::ReadAsFile(data, size, "Particle.json", [] { ReadArchetype("Particle.json"); });
+}

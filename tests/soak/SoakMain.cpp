@@ -1,0 +1,201 @@
+// Plays the real game for a long time with random input, as a restless player
+// would: it walks, aims, shoots and dashes at random in the level, and passes
+// the other screens (splash, menu, tutorial, ending, win, pause) with the keys
+// and buttons a player uses. The game runs on the real clock. Every ten
+// seconds it prints the frame times of that stretch and the resident memory;
+// at the end the whole run's percentiles and how far memory moved after the
+// first minute. Run it from a copy of the run-time tree.
+//
+// Environment: QUILM_SOAK_SECONDS (default 600), QUILM_SOAK_SEED (default 1),
+// QUILM_SOAK_GROWTH_PERCENT (the allowed memory growth, default 5).
+// Exit status 0 when the game quit normally and memory stayed within the limit.
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GameView.h"
+#include "ScriptedInput.h"
+#include "core/GameRun.h"
+#include "core/InputSystem.h"
+#include "platform/TickSource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUp = 87, kLeft = 65, kDown = 83, kRight = 68;
+constexpr int kShoot = 1, kDash = 2, kSpace = 32, kPause = 27;
+constexpr double kReportEvery = 10.0;
+constexpr double kWarmUp = 60.0;
+
+double Env(const char* name, double fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atof(value) : fallback;
+}
+
+// Resident memory in MiB, from the kernel's own count.
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The p-th percentile (0..100) of the values, nearest rank.
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t rank = static_cast<size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(rank, values.size() - 1)];
+}
+
+std::string Figures(const std::vector<double>& ms) {
+  char line[160];
+  std::snprintf(line, sizeof line, "frames %zu, ms p50 %.2f p90 %.2f p99 %.2f max %.2f", ms.size(),
+                Percentile(ms, 50), Percentile(ms, 90), Percentile(ms, 99), Percentile(ms, 100));
+  return line;
+}
+
+class RestlessPlayer {
+ public:
+  explicit RestlessPlayer(double seconds, unsigned seed)
+      : input_([this] { Frame(); }), seconds_(seconds), random_(seed), start_(Clock::now()), last_(start_) {}
+
+  InputSource& Input() { return input_; }
+
+  // The run's figures; true when memory stayed within growthPercent after the warm-up.
+  bool Summary(double growthPercent) const {
+    std::printf("[soak] whole run: %s\n", Figures(allMs_).c_str());
+    const double growth = warmRss_ > 0 ? (maxRssAfterWarmUp_ - warmRss_) / warmRss_ * 100.0 : 0.0;
+    std::printf("[soak] memory: %.1f MiB at %.0f s, at most %.1f MiB after it, %.1f MiB at the end (%+.1f%%)\n",
+                warmRss_, kWarmUp, maxRssAfterWarmUp_, lastRss_, growth);
+    std::printf("[soak] in the level %.0f s; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_, shots_,
+                dashes_, levelEntries_);
+    return warmRss_ > 0 && growth <= growthPercent;
+  }
+
+ private:
+  double Since(Clock::time_point t) const { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+  void Frame() {
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+    if (input_.frame_ > 0) {
+      windowMs_.push_back(ms);
+      allMs_.push_back(ms);
+      if (scene_ == "Game") levelSeconds_ += ms / 1000.0;
+    }
+    const double t = Since(start_);
+    if (t - lastReport_ >= kReportEvery) Report(t);
+    if (t >= seconds_ && !quitSent_) {
+      quitSent_ = true;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+    Act(t);
+  }
+
+  void Report(double t) {
+    lastReport_ = t;
+    lastRss_ = ResidentMiB();
+    if (t >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
+    if (warmRss_ > 0.0) maxRssAfterWarmUp_ = std::max(maxRssAfterWarmUp_, lastRss_);
+    std::printf("[soak] t %4.0f s  rss %7.1f MiB  %s  scene %s\n", t, lastRss_, Figures(windowMs_).c_str(),
+                GameView::TopScene().c_str());
+    std::fflush(stdout);
+    windowMs_.clear();
+  }
+
+  void Act(double t) {
+    const std::string scene = GameView::TopScene();
+    if (scene != scene_) {
+      for (int key : {kUp, kLeft, kDown, kRight}) input_.SetHeld(key, false);
+      scene_ = scene;
+      sceneStart_ = t;
+      if (scene == "Game") ++levelEntries_;
+    }
+    if (input_.Busy() || t - lastAction_ < 0.25) return;
+    if (scene == "Game") {
+      Play(t);
+    } else if (scene == "Menu") {
+      Click("Play", t);
+    } else if (scene == "Win") {
+      Click("MainMenu", t);
+    } else if (scene == "Confirm") {
+      Click("PromptNo", t);
+    } else if (scene == "Pause") {
+      Tap(kPause, t);
+    } else if ((scene == "Splash" || scene == "Tutorial" || scene == "Ending") && t - sceneStart_ > 1.0 &&
+               t - lastAction_ > 0.8) {
+      Tap(kSpace, t);
+    }
+  }
+
+  // A few random keys held, the mouse anywhere, shots and dashes now and then.
+  void Play(double t) {
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    for (int key : {kUp, kLeft, kDown, kRight}) input_.SetHeld(key, chance(random_) < 0.35);
+    input_.MoveMouse(std::uniform_int_distribution<int>(0, 1279)(random_),
+                     std::uniform_int_distribution<int>(0, 719)(random_));
+    if (chance(random_) < 0.5) {
+      input_.Tap(kShoot);
+      ++shots_;
+    } else if (chance(random_) < 0.2) {
+      input_.Tap(kDash);
+      ++dashes_;
+    }
+    lastAction_ = t + std::uniform_real_distribution<double>(0.0, 0.8)(random_);
+  }
+
+  void Click(const std::string& action, double t) {
+    const auto pixel = GameView::ButtonPixel(action);
+    if (!pixel || t - sceneStart_ < 1.0) return;
+    if (input_.MouseAt() != *pixel) {
+      input_.MoveMouse(pixel->x, pixel->y);  // rest on it first, so it sees the pointer arrive
+      lastAction_ = t;
+      return;
+    }
+    input_.Tap(kShoot, 3);
+    lastAction_ = t + 1.0;
+  }
+
+  void Tap(int key, double t) {
+    input_.Tap(key);
+    lastAction_ = t;
+  }
+
+  ScriptedInput input_;
+  double seconds_;
+  std::mt19937 random_;
+  Clock::time_point start_, last_;
+  std::vector<double> windowMs_, allMs_;
+  std::string scene_;
+  double sceneStart_ = 0.0, lastAction_ = 0.0, lastReport_ = 0.0, levelSeconds_ = 0.0;
+  double warmRss_ = 0.0, maxRssAfterWarmUp_ = 0.0, lastRss_ = 0.0;
+  long shots_ = 0, dashes_ = 0, levelEntries_ = 0;
+  bool quitSent_ = false;
+};
+
+}  // namespace
+
+int main() {
+  const double seconds = Env("QUILM_SOAK_SECONDS", 600.0);
+  auto player = std::make_shared<RestlessPlayer>(seconds, static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));
+  InputSystem::GetInstance()->SetSource(std::shared_ptr<InputSource>(player, &player->Input()));
+  SdlTickSource ticks;
+  const int status = RunGame(ticks);
+  const bool flat = player->Summary(Env("QUILM_SOAK_GROWTH_PERCENT", 5.0));
+  std::printf("[soak] game exit status %d; memory %s\n", status, flat ? "flat" : "NOT flat");
+  return status == 1 && flat ? 0 : 1;
+}

@@ -1,0 +1,105 @@
+// Damaged data files: every reader refuses them with an error that names the
+// file, and values that would overflow or allocate without bound
+// are refused at load.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/DataPaths.h"
+#include "core/EngineException.h"
+#include "core/LevelLoader.h"
+#include "gameplay/BoundaryLine.h"
+#include "graphics/AnimationData.h"
+#include "graphics/EmitterArchetype.h"
+#include "graphics/MeshInfo.h"
+#include "graphics/TextureInfo.h"
+#include "platform/audio/BankFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The text of what read threw, or "" when it threw nothing.
+std::string ErrorText(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const EngineException& e) {
+    return e.message_;
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::string Shipped(const std::string& relative) {
+  std::ifstream in(std::string(QUILM_RUN_DIR) + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(DamagedDataFiles, EveryReaderNamesTheFile) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    const char* contents;
+    std::function<void(const std::string&)> read;
+    const char* reason;  // what follows the path
+  };
+  const Case cases[] = {
+      {"truncated", R"({"value0": [{"type_": "Json", "na)", LoadDataPaths, ""},
+      {"empty", "", LoadDataPaths, ""},
+      {"binary", "\x89PNG\x01\x02", LoadTextureList, ""},
+      {"a root that is no object", "[1, 2]", LoadAnimationList, "rapidjson internal assertion failure: IsObject()"},
+      {"wrong type", R"({"value0": [{"name_": "a", "width_": "wide", "height_": 1}]})", LoadMeshList, ""},
+      {"missing key", R"({"value0": [{"asymptote_": {"x": 1, "y": 2}, "isometric_": false}]})", LoadBoundaries, ""},
+      {"a NaN literal", R"({"value0": [{"asymptote_": {"x": NaN, "y": 2}, "greaterThan_": true, "isometric_": false}]})",
+       LoadBoundaries, ""},
+      {"a number beyond a float", R"({"value0": [{"name_": "a", "width_": 1e39, "height_": 1}]})", LoadMeshList,
+       "mesh a has a size too large for a float"},
+      {"a huge grid", R"({"value0": [{"name_": "a", "path_": "a.png", "rows_": 4294967295, "cols_": 2}]})",
+       LoadTextureList, "texture a has more than 16384 rows or columns"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.Write("file.json", c.contents);
+    const std::string text = ErrorText([&] { c.read(path); });
+    EXPECT_NE(text.find(path + ": "), std::string::npos) << c.what << ": " << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
+  }
+}
+
+TEST(DamagedDataFiles, ALevelPositionBeyondAFloatStopsTheLoad) {
+  TempDir dir;
+  const std::string path =
+      dir.Write("Levels/Level1/objects.json",
+                R"({"value0": [{"type_": 1, "name_": "Rock1", "pos_": {"x": 1e39, "y": 0, "z": 0, "w": 0}}]})");
+  const std::string text = ErrorText([&] { LoadLevels(dir.path() + "/Levels"); });
+  EXPECT_EQ(text.rfind(path + ": ", 0), 0u) << text;
+}
+
+TEST(DamagedDataFiles, AParticleTotalTheEmitterCannotAllocateIsRefused) {
+  std::string embers = Shipped("Data/Particles/Embers.json");
+  const std::string key = "\"minTotal_\": ";
+  const size_t at = embers.find(key);
+  ASSERT_NE(at, std::string::npos);
+  embers.replace(at + key.size(), embers.find(',', at) - at - key.size(), "2000000000");
+  TempDir dir;
+  const std::string path = dir.Write("Embers.json", embers);
+  try {
+    ReadArchetype(path);
+    ADD_FAILURE() << "a total in the billions was taken";
+  } catch (const EngineException& e) {
+    EXPECT_EQ(e.code_, 55);
+    EXPECT_EQ(e.message_, "Initialize: particle file " + path + " has a total above 100000.");
+  }
+}
+
+TEST(DamagedDataFiles, ABankPromisingMoreSamplesThanItHoldsIsRefusedUnread) {
+  // A billion frames claimed by a header of a few bytes: refused before any allocation.
+  const std::string bank = "QUILMBANK\t1\nsample\tS\t32000\t2\t1000000000\ndata\n\x01\x02";
+  audio::BankData read;
+  EXPECT_FALSE(audio::DecodeBank(bank, read));
+}
+
+}  // namespace
