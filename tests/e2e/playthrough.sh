@@ -16,7 +16,7 @@ err=$keep/stderr.txt
 
 # How far the game can be played so far: "level" stops once the level is won,
 # "credits" after the credits that follow the win; "" plays on to the quit.
-until=${QUILM_PLAYTHROUGH_UNTIL-credits}
+until=${QUILM_PLAYTHROUGH_UNTIL-}
 # A screen that the game has (or that a whole playthrough needs) is checked.
 has() { [ -z "$until" ] || grep -qF "$1" "$out"; }
 

@@ -377,6 +377,15 @@ glm::vec2 LevelPlayer::SafestWay(glm::vec2 at, const std::vector<Threat>& threat
   return best;
 }
 
+std::string LevelPlayer::Status() const {
+  std::string enemies;
+  for (const GameObject* enemy : GameView::Enemies()) {
+    enemies += " " + enemy->name_ + "#" + std::to_string(EnemyState(*enemy)) + Xy(GameView::BoxCentre(*enemy));
+  }
+  return "guardian at " + Where() + ", hp " + std::to_string(GameView::PlayerHp()) + ", enemies" +
+         (enemies.empty() ? std::string(" none") : enemies);
+}
+
 void LevelPlayer::PrintSummary() const {
   PlaythroughLog("fights " + std::to_string(fights_) + ", cleared " + std::to_string(clears_) + ", rescued " +
                  std::to_string(rescues_) + ", deaths " + std::to_string(deaths_) + ", shots " +

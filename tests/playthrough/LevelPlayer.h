@@ -31,6 +31,8 @@ class LevelPlayer {
   // Counts and reports what happened since the last frame (fights, rescues, falls).
   void Track();
   void PrintSummary() const;
+  // Where the guardian is, its hitpoints and the enemies about, for a status line.
+  std::string Status() const;
 
   int fights_ = 0;      // encounters started
   int clears_ = 0;      // encounters cleared

@@ -51,6 +51,10 @@ void Playthrough::Frame() {
     std::string goal;
     level_.Frame(clock_.Seconds(), goal);
     Wait(goal, goal.rfind("fight", 0) == 0 ? 300.0 : 120.0);
+    if (clock_.Seconds() - lastStatus_ > 15.0) {
+      lastStatus_ = clock_.Seconds();
+      PlaythroughLog(level_.Status() + ": " + goal);
+    }
     if (GameView::RescuedCount() > 0) ShotOnce("rescue");
   }
   else if (scene_ == "Ending") Ending();

@@ -56,6 +56,7 @@ class Playthrough {
   double sceneStart_ = 0.0;   // game time it appeared
   double lastAction_ = -1e9;  // game time of the last tap or click
   double pointerArrived_ = 0.0;
+  double lastStatus_ = 0.0;  // game time of the last status line in the level
   std::string waitingFor_;
   double waitStart_ = 0.0;
   double waitLimit_ = 0.0;
