@@ -333,7 +333,12 @@ void LevelPlayer::Fight(double now, std::string& goal) {
       ++dashes_;
     }
   }
-  Move(way);
+  // Out of reach of a shot and nothing close: close in along a path, as around a barrier.
+  if (target && distance > kShotRange && clearance > 150.0f) {
+    WalkTo(now, GameView::BoxCentre(*target));
+  } else {
+    Move(way);
+  }
   if (now < dashAimUntil_ || !target) return;
 
   AimAt(GameView::BoxCentre(*target));
