@@ -116,6 +116,13 @@ class SettingsLayers : public ::testing::Test {
   std::string window_;
 };
 
+// Whether the window pixel (origin top left) shows the fullscreen box's green tick.
+bool Ticked(int x, int y) {
+  uint8_t p[4] = {};
+  glReadPixels(x, 719 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return p[1] > p[0] + 30 && p[1] > p[2] + 20;
+}
+
 const std::vector<std::string> kSettingsLabels = {"SettingsMenuText2", "SettingsMenuText3", "SettingsMenuText4",
                                                   "SettingsMenuText5", "SettingsMenuText6", "SettingsMenuText7"};
 
@@ -147,6 +154,28 @@ TEST_F(SettingsLayers, ADraggedSliderSetsItsBusAndTheSettingsFile) {
   std::stringstream text;
   text << ini.rdbuf();
   EXPECT_NE(text.str().find("MusicVolume=" + std::to_string(music).substr(0, 4)), std::string::npos) << text.str();
+}
+
+TEST_F(SettingsLayers, TheFullscreenBoxFollowsItsClickAndF11) {
+  GraphicsClient* graphics = GraphicsClient::GetInstance();
+  UIManager::GetInstance()->SetLayerActive(UILayerIndex::Settings, true);
+  Frames(kSettingsLabels);
+  EXPECT_FALSE(Ticked(806, 404)) << "windowed at the start";
+  Pointer(812, 398);
+  Frames(kSettingsLabels, 3);
+  Xdo("mousedown 1");
+  Frames(kSettingsLabels, 3);
+  Xdo("mouseup 1");
+  Frames(kSettingsLabels, 4);
+  EXPECT_TRUE(graphics->fullscreen_);
+  EXPECT_TRUE(Ticked(806, 404));
+  Shot("settings_fullscreen");
+  Xdo("keydown F11");
+  Frames(kSettingsLabels, 2);
+  Xdo("keyup F11");
+  Frames(kSettingsLabels, 3);
+  EXPECT_FALSE(graphics->fullscreen_);
+  EXPECT_FALSE(Ticked(806, 404));
 }
 
 TEST_F(SettingsLayers, AClickedKeyRowTakesTheNextKeyPressed) {

@@ -41,6 +41,11 @@ class HeartTest : public HudFixture {
       EXPECT_EQ(hearts_->state_, steps[i].state) << "step " << i;
       EXPECT_EQ(hearts_->displayedHP_, steps[i].displayed) << "step " << i;
       EXPECT_EQ(Drawn(), steps[i].drawn) << "step " << i;
+      // A gain or loss plays its animation once, however many hearts show it.
+      for (int phase : {HeartState::Gaining, HeartState::Losing}) {
+        const size_t playing = AnimationManager::GetInstance()->instances_[phase == 2 ? "gain" : "loss"].size();
+        EXPECT_EQ(playing, hearts_->state_ == phase ? 1u : 0u) << "step " << i;
+      }
     }
   }
   void AddPlayer(int max, int current) { hp_ = Spawn("Player", 0, max, current)->Get<Hitpoints>(); }
