@@ -14,7 +14,7 @@ sleep 0.5
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+until_level
 sleep 2  # the level's fade-in
 
 # ctrl_key KEY: one press of a debug key.
