@@ -16,6 +16,7 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/StartupAssets.h"
 #include "scenes/SceneManager.h"
+#include "scenes/ScenePause.h"
 
 GraphicsClient* GraphicsClient::instance_ = nullptr;
 bool showVelocities = false;

@@ -16,6 +16,7 @@
 #include "graphics/TextureManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneManager.h"
+#include "scenes/ScenePause.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -12,11 +12,12 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/PlayerBehavior.h"
-#include "platform/audio/AudioHandles.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneEnding.h"
 #include "scenes/SceneManager.h"
+#include "scenes/ScenePause.h"
 #include "scenes/SceneSound.h"
+#include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
 
 bool showDebugColliders = false;
@@ -24,9 +25,7 @@ bool showDebugColliders = false;
 namespace {
 
 constexpr int kMainLevel = 2;
-constexpr int kMusicBus = 2;
 constexpr int kCtrl = 17;
-constexpr int kPauseBinding = 6;
 
 bool Pressed(int key) { return InputSystem::GetInstance()->GetKeyState(key) == KeyState::Pressed; }
 
@@ -77,13 +76,7 @@ void SceneGame::DebugKeys() {
     showDebugColliders = !showDebugColliders;
     GameObjectManager::GetInstance()->SetDebugColliders(showDebugColliders);
   }
-  if (Pressed('1')) {
-    if (audio::Bus* music = SoundSystem::GetInstance()->GetBus(kMusicBus)) {
-      bool muted = false;
-      music->getMute(&muted);
-      music->setMute(!muted);
-    }
-  }
+  if (Pressed('1')) ToggleMusicMute();
   if (Pressed('2')) EncounterManager::GetInstance()->KillLiveEnemies();
   if (Pressed('3')) {
     if (PlayerBehavior* player = PlayerBehaviour()) player->godMode_ = !player->godMode_;
@@ -98,15 +91,12 @@ void SceneGame::DebugKeys() {
 }
 
 void SceneGame::PauseKey() {
-  const KeyBindings& bindings = InputSystem::GetInstance()->keyBindings_;
-  if (bindings.size() <= kPauseBinding || !Pressed(bindings[kPauseBinding])) return;
+  if (!PauseKeyPressed()) return;
   if (isPaused) {
-    isPaused = false;
+    isPaused = false;  // the overlay closes itself
     return;
   }
-  // The pause overlay joins here once it exists.
-  isPaused = true;
-  if (fadeInTime_ > 0) fadeInTime_ = -1;
+  OpenPauseFromKey(*this);
 }
 
 void SceneGame::Draw() {
@@ -119,8 +109,7 @@ void SceneGame::Draw() {
 
 void SceneGame::Shutdown() {
   LogScenePhase(name_, "Shutdown");
-  SoundSystem* sound = SoundSystem::GetInstance();
-  for (const char* loop : {"Footsteps", "BasmuSteps", "BaccuFlight", "Forest"}) sound->stopLoop(loop);
+  StopLevelLoops();
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, false);
   if (SceneManager::GetInstance()->levelComplete_) {
     SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneEnding>(); });
@@ -129,7 +118,9 @@ void SceneGame::Shutdown() {
 
 void SceneGame::Unload() {
   UIManager::GetInstance()->LoadLayers();
-  // A completed level's objects stay for the ending.
-  if (!SceneManager::GetInstance()->levelComplete_) GameObjectManager::GetInstance()->Clear();
+  // A completed level leaves its objects to the ending, which shows them as they are.
+  if (!SceneManager::GetInstance()->levelComplete_ || !SceneManager::GetInstance()->FindScene("Ending")) {
+    GameObjectManager::GetInstance()->Clear();
+  }
   LogScenePhase(name_, "Unload");
 }

@@ -96,6 +96,3 @@ void SceneManager::DeleteScene(IScene* scene) {
   scenes_.erase(it);
   owned->Teardown();  // may append successors; on a throw `owned` still frees it
 }
-
-// The pause overlay is not part of the game yet: losing focus only pauses.
-void OpenPauseOverlay() {}

@@ -46,7 +46,3 @@ class SceneManager : public ISystem {
   void DeleteScene(IScene* scene);
   static SceneManager* instance_;
 };
-
-// Focus lost during play: appends the pause overlay once the game has one; until
-// then losing focus only pauses.
-void OpenPauseOverlay();

@@ -9,7 +9,10 @@
 #include "graphics/TextData.h"
 #include "scenes/SceneCredits.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneConfirm.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/ScenePause.h"
+#include "scenes/SceneTutorial.h"
 #include "ui/UIManager.h"
 
 std::map<std::string, std::function<void()>> ButtonActionTable = {
@@ -32,17 +35,26 @@ namespace {
 // Flushed, like the game's other progress lines.
 void ReportNoAction() { std::cout << std::bad_function_call().what() << '\n' << std::flush; }
 
-// Actions whose scenes the game does not have yet answer like a missing action.
-void NotYetAvailable() { ReportNoAction(); }
-
 int TogglePage(int page, int own, int other, bool fromMainMenu) {
   if (page == 0 || page == other) return own;
   if (page == own) return fromMainMenu ? own : 0;
   return page;
 }
 
-constexpr int kSettingsPage = 1;
-constexpr int kControlsPage = 2;
+constexpr int kSettingsPage = ScenePause::kSettingsPage;
+constexpr int kControlsPage = ScenePause::kControlsPage;
+
+// The live scene of that name when it is of class T.
+template <class T>
+T* LiveScene(const char* name) {
+  return dynamic_cast<T*>(SceneManager::GetInstance()->FindScene(name));
+}
+
+void OpenPrompt(bool toMainMenu) {
+  auto prompt = std::make_unique<SceneConfirm>();
+  prompt->toMainMenu_ = toMainMenu;
+  SceneManager::GetInstance()->AppendScene(std::move(prompt));
+}
 
 }  // namespace
 
@@ -84,31 +96,45 @@ void Credits() {
 
 void Play() {
   SoundSystem::GetInstance()->playOneShot("StartGame");
-  if (auto* menu = dynamic_cast<SceneMenu*>(SceneManager::GetInstance()->FindScene("Menu"))) {
+  if (SceneMenu* menu = LiveScene<SceneMenu>("Menu")) {
     menu->startGame_ = true;
     menu->exiting_ = true;
   }
   UIManager::GetInstance()->DeactivateAllLayers();
 }
 
-void SettingsMainMenu() { NotYetAvailable(); }
+void SettingsMainMenu() {
+  auto pause = std::make_unique<ScenePause>();
+  pause->page_ = ScenePause::kSettingsPage;
+  pause->fromMainMenu_ = true;
+  SceneManager::GetInstance()->AppendScene(std::move(pause));
+  UIManager::GetInstance()->DeactivateAllLayers();
+  isPaused = true;
+}
 
-// The tutorial's hand-over to the game joins here once the tutorial scene exists.
-void Resume() { isPaused = false; }
+void Resume() {
+  isPaused = false;
+  if (SceneTutorial* tutorial = LiveScene<SceneTutorial>("Tutorial")) tutorial->continueToGame_ = true;
+}
 
-void Settings() { NotYetAvailable(); }
+void Settings() {
+  if (ScenePause* pause = LiveScene<ScenePause>("Pause")) pause->page_ = PageAfterSettings(pause->page_, pause->fromMainMenu_);
+}
 
-void Controls() { NotYetAvailable(); }
+void Controls() {
+  if (ScenePause* pause = LiveScene<ScenePause>("Pause")) pause->page_ = PageAfterControls(pause->page_, pause->fromMainMenu_);
+}
 
-void MainMenuPrompt() { NotYetAvailable(); }
+void MainMenuPrompt() { OpenPrompt(true); }
 
 void MainMenu() {
   SceneManager* scenes = SceneManager::GetInstance();
   UIManager* ui = UIManager::GetInstance();
   if (!scenes->FindScene("Menu")) {
-    if (scenes->FindScene("Tutorial")) {
+    if (SceneTutorial* tutorial = LiveScene<SceneTutorial>("Tutorial")) {
       ui->SetLayerActive(UILayerIndex::Tutorial, false);
       ui->SetLayerActive(UILayerIndex::InGame, false);
+      tutorial->continueToGame_ = false;
     }
     for (auto& scene : scenes->scenes_) scene->exiting_ = true;
     // Appended after the others are marked, so the new menu is not leaving.
@@ -118,11 +144,19 @@ void MainMenu() {
   isPaused = false;
 }
 
-void QuitPrompt() { NotYetAvailable(); }
+void QuitPrompt() { OpenPrompt(false); }
 
 void QuitYes() { isRunning = false; }
 
-void PromptYes() { NotYetAvailable(); }
+void PromptYes() {
+  const SceneConfirm* prompt = LiveScene<SceneConfirm>("Confirm");
+  if (!prompt) return;
+  if (prompt->toMainMenu_) {
+    MainMenu();
+  } else {
+    isRunning = false;
+  }
+}
 
 void PromptNo() {
   SceneManager* scenes = SceneManager::GetInstance();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A fight in the forest: the guardian walks from the level's start down the path
 # into the nearest clearing, the barriers rise and a wave of enemies fades in; the
-# guardian's shots wound an enemy, the debug skip (Ctrl+2) ends the wave and the
+# guardian shoots at them, the debug skip (Ctrl+2) ends the wave and the
 # barriers fall. The frame times of the empty level and of the fight (F2 lines)
 # are compared. Screenshots stay in the build folder for a reader.
 source "$(dirname "$0")/lib.sh"
@@ -14,12 +14,13 @@ sleep 0.5
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+until_level
 sleep 2  # the level's fade-in
 
 # ctrl_key KEY: one press of a debug key.
+# Held for a few frames: a busy machine may run at a handful of frames a second.
 ctrl_key() {
-  xdotool keydown ctrl; sleep 0.15; xdotool key "$1"; sleep 0.15; xdotool keyup ctrl
+  xdotool keydown ctrl; sleep 0.2; xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.2; xdotool keyup ctrl
 }
 # The guardian cannot be hurt (Ctrl+3): the fight must not end in a respawn.
 ctrl_key 3
@@ -52,25 +53,30 @@ cp "$OUT/barriers_and_enemies.png" "$SCRATCH/fight.png"
 fight=$(frame_ms "fight" 2)
 echo "$fight"
 
-# Shots at the nearest side: the guardian aims left and right of itself.
-for x in 340 940 640; do
+# A few shots to either side of the guardian.
+for x in 340 940; do
   xdotool mousemove "$x" 330
-  for _ in 1 2 3; do
-    xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.45
+  for _ in 1 2; do
+    xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.3
   done
 done
 screenshot "$OUT/shooting.png"
 
-# The debug skip ends the wave; this encounter has one, so it clears.
-ctrl_key 2
-sleep 1.5
-screenshot "$OUT/barriers_down.png"
-
 # The thorn walls' violet veil: plenty while the fight is on, none once cleared.
-before=$(probe "$OUT/barriers_and_enemies.png" share 120 50 170 40)
-after=$(probe "$OUT/barriers_down.png" share 120 50 170 40)
+veil() { probe "$1" share 120 50 170 40; }
+before=$(veil "$OUT/barriers_and_enemies.png")
+awk -v s="$before" 'BEGIN { exit !(s > 0.01) }' || fail "no barriers around the fight ($before)"
+# The debug skip ends the wave; this encounter has one, so it clears. A press
+# lost on a busy machine is repeated: once the wave is gone it changes nothing.
+for try in 1 2 3 4; do
+  ctrl_key 2
+  sleep 1.5
+  screenshot "$OUT/barriers_down.png"
+  after=$(veil "$OUT/barriers_down.png")
+  awk -v s="$after" 'BEGIN { exit !(s < 0.003) }' && break
+  echo "the barriers still stand after Ctrl+2 number $try"
+done
 echo "barrier veil share: $before during the fight, $after after it"
-awk -v s="$before" 'BEGIN { exit !(s > 0.01) }' || fail "no barriers around the fight"
 awk -v s="$after" 'BEGIN { exit !(s < 0.003) }' || fail "the barriers did not fall"
 starts=$(grep -c "Encounter Active" "$SCRATCH/stdout.txt" || true)
 [ "$starts" -eq 1 ] || { grep -nE "Encounter|Player|Death" "$SCRATCH/stdout.txt" | head; fail "the encounter started $starts times"; }

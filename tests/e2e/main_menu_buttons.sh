@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu's buttons answer the real mouse: the pointer lights the one under
-# it, Credits rolls and gives the menu back, and "Play" ends the menu
-# and opens the forest level, where the guardian walks under the keys.
+# it, Credits rolls and gives the menu back, and "Play" ends the menu and opens
+# the tutorial, whose skip leads to the forest level, where the guardian walks
+# under the keys.
 source "$(dirname "$0")/lib.sh"
 start_at_menu
 
@@ -29,7 +30,7 @@ xdotool keyup Escape
 sleep 2  # their fade-out, then the menu's fade-in
 click_at 940 320  # Play
 wait_for_line "$SCRATCH/stdout.txt" "Menu Shutdown" 20
-wait_for_line "$SCRATCH/stdout.txt" "Game Init" 20
+until_level
 sleep 2  # the level's fade-in over
 screenshot "$SCRATCH/level.png"
 read -r r g b <<<"$(probe "$SCRATCH/level.png" at 830 345)"

@@ -13,26 +13,12 @@
 #include "core/JsonFile.h"
 #include "graphics/TextData.h"
 #include "support/ExpectEngineError.h"
+#include "support/TextFixture.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Hands out texture ids without GL and remembers which were deleted.
-class FakeGlyphTextures : public GlyphTextures {
- public:
-  void BeginUpload() override {}
-  int32_t Create(int, int, const unsigned char*) override {
-    live_.insert(next_);
-    return next_++;
-  }
-  void Delete(const std::vector<uint32_t>& textures) override {
-    for (uint32_t t : textures) live_.erase(static_cast<int32_t>(t));
-  }
-  std::set<int32_t> live_;
-  int32_t next_ = 1;
-};
 
 std::string Message(const std::string& contents, float x, float y, float scaling = 1.0f) {
   return "{\"contents_\": \"" + contents +

@@ -170,8 +170,10 @@ TEST_F(SceneCreditsTest, FromThePauseOverlayTheGameStaysPausedAndTheMusicStaysOn
   EXPECT_TRUE(Credits()->returnToPause_);
   Frame(0.05f);  // the pause overlay leaves
   Press(27, KeyState::Pressed);
-  for (int i = 0; i < 12 && Credits(); ++i) Frame(0.05f);
+  // Updates only: the pause overlay they reopen draws the game's own page texts.
+  for (int i = 0; i < 12 && Credits(); ++i) SceneManager::GetInstance()->Update(0.05f);
   EXPECT_EQ(Credits(), nullptr);
+  EXPECT_NE(SceneManager::GetInstance()->FindScene("Pause"), nullptr);
   EXPECT_TRUE(isPaused);
   EXPECT_TRUE(game->fadingIn_);
   EXPECT_FLOAT_EQ(GameState(), 5.0f);

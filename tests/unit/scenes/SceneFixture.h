@@ -83,6 +83,11 @@ class SceneFixture : public ::testing::Test {
     }
     return found;
   }
+  static float LayerDepth(LayerType layer) {
+    float z = 0.0f;
+    SetLayerZ(layer, z);
+    return z;
+  }
   // Where a corner of the unit quad lands on screen.
   static glm::vec4 Corner(const DrawCall& call, float x, float y) {
     return call.model_ * glm::vec4(x, y, 0.0f, 1.0f);

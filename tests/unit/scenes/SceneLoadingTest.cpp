@@ -2,6 +2,7 @@
 #include <string>
 
 #include "SceneFixture.h"
+#include "support/GameDataFixture.h"
 #include "core/EngineException.h"
 #include "graphics/AnimationData.h"
 #include "graphics/DrawLayers.h"
@@ -178,6 +179,7 @@ TEST_F(SceneLoadingTest, FadeQuads) {
 }
 
 TEST_F(SceneLoadingTest, TheMenuFollowsOnlyWhileTheGameRuns) {
+  GameDataFixture data;  // the menu sets up over the game's data
   for (const bool running : {true, false}) {
     isRunning = running;
     auto scene = std::make_unique<SceneLoading>();

@@ -5,9 +5,13 @@
 
 #include "../ui/UIFixture.h"
 #include "graphics/WindowSize.h"
+#include "graphics/EmitterManager.h"
 #include "scenes/SceneCredits.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneWin.h"
 #include "support/NamedScene.h"
+#include "support/ObjectFixture.h"
+#include "support/ParticleFixture.h"
 #include "support/TextFixture.h"
 #include "ui/ButtonActions.h"
 
@@ -142,6 +146,13 @@ TEST_F(SceneWinTest, CloudsCycleTheirPicturesEachLaterOneNearerAndFall) {
 // The credits need a scene to return to: from the win screen they roll over a
 // fresh main menu, which sets itself up once they have closed.
 TEST_F(SceneWinTest, CreditsFromTheWinScreenRollOverAFreshMenu) {
+  // What the fresh menu's set-up needs: its lights' holder and archetype.
+  const std::vector<PathEntry> paths = DataPaths();
+  ObjectFixture objects;
+  DataPaths().insert(DataPaths().end(), paths.begin(), paths.end());
+  objects.Define(kMenuLightsHolder, {{"SquareCollider", ObjectFixture::Box(false, 0, 0)}});
+  EmitterManager::GetInstance()->archetypes_.push_back(
+      std::make_shared<EmitterArchetype>(DotArchetype("MenuLights", 1, 1)));
   AppendWin({});
   Frame(0.05f);
   testing::internal::CaptureStdout();
@@ -166,6 +177,7 @@ TEST_F(SceneWinTest, CreditsFromTheWinScreenRollOverAFreshMenu) {
   EXPECT_NE(lines.find("Win Unload\n"), std::string::npos);
   EXPECT_NE(lines.find("Menu Initialize\n"), std::string::npos);
   EXPECT_FLOAT_EQ(MusicParameter("GameState"), 1.0f);
+  EmitterManager::DestroyInstance();
 }
 
 }  // namespace

@@ -2,19 +2,18 @@
 #include <memory>
 #include <string>
 
-#include "UIFixture.h"
-#include "support/NamedScene.h"
+#include "../scenes/GameSceneFixture.h"
+#include "scenes/SceneConfirm.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/ScenePause.h"
+#include "scenes/SceneTutorial.h"
+#include "support/NamedScene.h"
 #include "ui/ButtonActions.h"
 
 namespace {
 
-class ButtonActionsTest : public UIFixture {
- protected:
-  void SetUp() override {
-    UIFixture::SetUp();
-    UIManager::GetInstance()->LoadLayers();
-  }
+class ButtonActionsTest : public GameSceneFixture {
+ public:
   static void AllLayersOn() {
     for (int i = 0; i < UILayerIndex::Count; ++i) UIManager::GetInstance()->SetLayerActive(i, true);
   }
@@ -23,18 +22,26 @@ class ButtonActionsTest : public UIFixture {
       if (layer->active_) return true;
     return false;
   }
-  static std::string Run(const std::string& name) {
-    testing::internal::CaptureStdout();
+  std::string Run(const std::string& name) {
+    Lines();
     RunButtonAction(name);
-    return testing::internal::GetCapturedStdout();
+    return Lines();
   }
-  static SceneMenu* AppendMenu() {
-    testing::internal::CaptureStdout();
-    auto menu = std::make_unique<SceneMenu>();
-    testing::internal::GetCapturedStdout();
-    SceneMenu* raw = menu.get();
-    SceneManager::GetInstance()->AppendScene(std::move(menu));
-    return raw;
+  template <class T>
+  static T* Live(const char* name) {
+    return dynamic_cast<T*>(SceneManager::GetInstance()->FindScene(name));
+  }
+  SceneTutorial* StartTutorial() {
+    SceneTutorial* tutorial = Append(std::make_unique<SceneTutorial>());
+    Lines();
+    return tutorial;
+  }
+  static ScenePause* OpenPause(int page, bool fromMainMenu) {
+    ScenePause* pause = Append(std::make_unique<ScenePause>());
+    pause->page_ = page;
+    pause->fromMainMenu_ = fromMainMenu;
+    isPaused = true;
+    return pause;
   }
 };
 
@@ -46,9 +53,6 @@ TEST_F(ButtonActionsTest, TableHoldsEveryActionAndAnUnknownNameWritesTheEmptyCal
   const std::string line = std::string(std::bad_function_call().what()) + "\n";
   EXPECT_EQ(Run("NoSuchAction"), line);
   EXPECT_EQ(Run(""), line);
-  // Scenes the game does not have yet answer the same way.
-  for (const char* name : {"SettingsMainMenu", "MainMenuPrompt", "QuitPrompt", "PromptYes"})
-    EXPECT_EQ(Run(name), line) << name;
 }
 
 TEST_F(ButtonActionsTest, SettingsAndControlsPageArithmetic) {
@@ -62,30 +66,99 @@ TEST_F(ButtonActionsTest, SettingsAndControlsPageArithmetic) {
     EXPECT_EQ(PageAfterSettings(c.page, c.fromMainMenu), c.settings) << c.page << " " << c.fromMainMenu;
     EXPECT_EQ(PageAfterControls(c.page, c.fromMainMenu), c.controls) << c.page << " " << c.fromMainMenu;
   }
-  EXPECT_EQ(PageAfterSettings(PageAfterSettings(0, false), false), 0);  // twice returns to the pause page
+  // The buttons act on the live overlay, and on nothing without one.
+  Run("Settings");
+  ScenePause* pause = OpenPause(0, false);
+  Run("Settings");
+  EXPECT_EQ(pause->page_, 1);
+  Run("Controls");
+  EXPECT_EQ(pause->page_, 2);
+  Run("Controls");
+  EXPECT_EQ(pause->page_, 0);
 }
 
-TEST_F(ButtonActionsTest, PlayStartsTheGameFromALiveMenu) {
-  SceneMenu* menu = AppendMenu();
-  AllLayersOn();
-  Run("Play");
-  EXPECT_TRUE(menu->startGame_);
-  EXPECT_TRUE(menu->exiting_);
-  EXPECT_FALSE(AnyLayerOn());
-  bool startSound = false;
-  for (const std::string& s : HoverSounds()) startSound |= s == "StartGame";
-  EXPECT_TRUE(startSound);
+// Each action on its own, from the scenes that call it.
+TEST_F(ButtonActionsTest, EachActionFromItsCallers) {
+  const struct {
+    const char* name;
+    std::function<void(ButtonActionsTest&)> arrange;
+    std::function<void(ButtonActionsTest&)> check;
+  } cases[] = {
+      {"Play", [](auto& t) { t.Append(std::make_unique<SceneMenu>()); },
+       [](auto&) {
+         auto* menu = Live<SceneMenu>("Menu");
+         EXPECT_TRUE(menu->startGame_ && menu->exiting_);
+         EXPECT_FALSE(AnyLayerOn());
+         const auto sounds = PlayedSounds();
+         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "StartGame"), sounds.end());
+       }},
+      {"SettingsMainMenu", [](auto& t) { t.Append(std::make_unique<SceneMenu>()); },
+       [](auto&) {
+         auto* pause = Live<ScenePause>("Pause");
+         ASSERT_NE(pause, nullptr);
+         EXPECT_EQ(pause->page_, ScenePause::kSettingsPage);
+         EXPECT_TRUE(pause->fromMainMenu_);
+         EXPECT_TRUE(isPaused);
+         EXPECT_FALSE(AnyLayerOn());
+       }},
+      {"Resume", [](auto& t) { t.StartTutorial()->continueToGame_ = false; isPaused = true; },
+       [](auto&) {
+         EXPECT_FALSE(isPaused);
+         EXPECT_TRUE(Live<SceneTutorial>("Tutorial")->continueToGame_);
+       }},
+      {"MainMenuPrompt", [](auto&) { OpenPause(0, false); },
+       [](auto&) {
+         auto* prompt = Live<SceneConfirm>("Confirm");
+         ASSERT_NE(prompt, nullptr);
+         EXPECT_TRUE(prompt->toMainMenu_);
+         EXPECT_TRUE(AnyLayerOn());  // the prompt's own update switches them
+         EXPECT_TRUE(isPaused);
+       }},
+      {"QuitPrompt", [](auto& t) { t.Append(std::make_unique<SceneMenu>()); },
+       [](auto&) {
+         auto* prompt = Live<SceneConfirm>("Confirm");
+         ASSERT_NE(prompt, nullptr);
+         EXPECT_FALSE(prompt->toMainMenu_);
+       }},
+      {"PromptNo", [](auto&) { Append(std::make_unique<SceneConfirm>()); },
+       [](auto&) { EXPECT_TRUE(SceneManager::GetInstance()->FindScene("Confirm")->exiting_); }},
+      {"QuitYes", [](auto&) {}, [](auto&) { EXPECT_FALSE(isRunning); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange(*this);
+    AllLayersOn();
+    Run(c.name);
+    c.check(*this);
+    SceneManager::DestroyInstance();
+    isPaused = false;
+    isRunning = true;
+  }
+}
+
+TEST_F(ButtonActionsTest, PromptYesQuitsOrReturnsToTheMenuAndNeedsAPrompt) {
+  Run("PromptYes");
+  EXPECT_TRUE(isRunning);
+  Append(std::make_unique<SceneConfirm>())->toMainMenu_ = false;
+  Run("PromptYes");
+  EXPECT_FALSE(isRunning);
+  isRunning = true;
+  SceneManager::DestroyInstance();
+
+  Append(std::make_unique<NamedScene>("Game"));
+  Append(std::make_unique<SceneConfirm>())->toMainMenu_ = true;
+  EXPECT_EQ(Run("PromptYes"), "Menu Load\n");
+  EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Game", "Confirm", "Menu"}));
+  EXPECT_TRUE(isRunning);
 }
 
 TEST_F(ButtonActionsTest, MainMenuSendsEveryLiveSceneAwayAndAppendsAStayingMenu) {
   SceneManager* scenes = SceneManager::GetInstance();
-  scenes->AppendScene(std::make_unique<NamedScene>("Game"));
-  scenes->AppendScene(std::make_unique<NamedScene>("Pause"));
+  Append(std::make_unique<NamedScene>("Game"));
+  Append(std::make_unique<NamedScene>("Pause"));
   AllLayersOn();
   isPaused = true;
-  testing::internal::CaptureStdout();
-  RunButtonAction("MainMenu");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Menu Load\n");  // its set-up waits
+  EXPECT_EQ(Run("MainMenu"), "Menu Load\n");  // its set-up waits
   ASSERT_EQ(scenes->scenes_.size(), 3u);
   EXPECT_TRUE(scenes->scenes_[0]->exiting_);
   EXPECT_TRUE(scenes->scenes_[1]->exiting_);
@@ -104,20 +177,18 @@ TEST_F(ButtonActionsTest, MainMenuSendsEveryLiveSceneAwayAndAppendsAStayingMenu)
   EXPECT_FALSE(isPaused);
 }
 
-TEST_F(ButtonActionsTest, ResumeQuitYesAndPromptNo) {
-  isPaused = true;
-  Run("Resume");
+TEST_F(ButtonActionsTest, MainMenuFromThePausedTutorialBuildsNoLevel) {
+  SceneTutorial* tutorial = StartTutorial();
+  Tap(27);  // the pause key
+  ASSERT_TRUE(isPaused);
+  tutorial->continueToGame_ = true;  // as if resumed once before
+  Run("MainMenu");
+  EXPECT_FALSE(tutorial->continueToGame_);
   EXPECT_FALSE(isPaused);
-
-  Run("QuitYes");
-  EXPECT_FALSE(isRunning);
-  isRunning = true;
-
-  SceneManager* scenes = SceneManager::GetInstance();
-  Run("PromptNo");  // no prompt: nothing
-  scenes->AppendScene(std::make_unique<NamedScene>("Confirm"));
-  Run("PromptNo");
-  EXPECT_TRUE(scenes->scenes_[0]->exiting_);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(Lines(),
+            "Background Shutdown\nBackground Unload\nTutorial Shutdown\nTutorial Unload\nMenu Initialize\n");
+  EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+#include "scenes/IScene.h"
+
+// The picture behind the tutorial and the level, until the level ends.
+class SceneBackground : public IScene {
+ public:
+  SceneBackground();  // writes "Background Load", then "Background Initialize"
+
+  void Load() override;
+  void Initialize() override;
+  void Update(float) override {}
+  void Draw() override;  // "Background" behind the farthest layer
+  void Shutdown() override;
+  void Unload() override;
+};

@@ -1,0 +1,123 @@
+#include "scenes/ScenePause.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/EngineGlobals.h"
+#include "core/InputSystem.h"
+#include "core/SoundSystem.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/WindowSize.h"
+#include "scenes/SceneDraw.h"
+#include "scenes/SceneManager.h"
+#include "scenes/SceneSteps.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr LayerType kBackdropLayer = 14;
+constexpr LayerType kTextLayer = 15;
+constexpr LayerType kEscLayer = 19;
+constexpr int kPauseBinding = 6;
+constexpr float kEscScaling = 1.4f;
+constexpr float kEscSqueeze = 0.4f;  // the label's glyphs at 0.4 of their width
+
+const char* const kSettingsTexts[] = {"SettingsMenuText1", "SettingsMenuText2", "SettingsMenuText3",
+                                      "SettingsMenuText4", "SettingsMenuText5", "SettingsMenuText6",
+                                      "SettingsMenuText7"};
+const char* const kControlsTexts[] = {"ControlsMenuText1", "ControlsMenuText2", "ControlsMenuText3",
+                                      "ControlsMenuText4", "ControlsMenuText5", "ControlsMenuText6",
+                                      "ControlsMenuText7", "ControlsMenuText8"};
+
+}  // namespace
+
+ScenePause::ScenePause() : IScene("Pause", 0.0f, 0.0f) {
+  escLabel_.contents_ = "ESC";
+  escLabel_.color_ = glm::vec4(1.0f);
+  escLabel_.scaling_ = kEscScaling;
+  SoundSystem* sound = SoundSystem::GetInstance();
+  sound->playOneShot("PauseGame");
+  sound->stopLoop("Forest");
+  sound->setParam("Music", "PauseState", 1);
+  ToggleMusicMute();
+}
+
+int ScenePause::OwnLayer() const { return fromMainMenu_ ? UILayerIndex::PauseMenuMainMenu : UILayerIndex::PauseMenu; }
+
+void ScenePause::Update(float) {
+  UIManager* ui = UIManager::GetInstance();
+  ui->SetLayerActive(OwnLayer(), true);
+  if (page_ == kPausePage) {
+    ui->SetLayerActive(UILayerIndex::Settings, false);
+    ui->SetLayerActive(UILayerIndex::Controls, false);
+  } else if (page_ == kSettingsPage) {
+    ui->SetLayerActive(UILayerIndex::Settings, true);
+    ui->SetLayerActive(UILayerIndex::Controls, false);
+  } else if (page_ == kControlsPage) {
+    ui->SetLayerActive(UILayerIndex::Controls, true);
+    ui->SetLayerActive(UILayerIndex::Settings, false);
+  }
+  if (isPaused) return;
+  ui->SetLayerActive(OwnLayer(), false);
+  ui->SetLayerActive(UILayerIndex::Settings, false);
+  ui->SetLayerActive(UILayerIndex::Controls, false);
+  exiting_ = true;
+}
+
+void ScenePause::Draw() {
+  DrawPageTexts();
+  if (!fromMainMenu_) {
+    DrawSceneMessage("SettingsButton1", kTextLayer);
+    DrawSceneMessage("SettingsButton5", kTextLayer);
+  }
+  for (const char* label : {"SettingsButton2", "SettingsButton3", "SettingsButton4"}) DrawSceneMessage(label, kTextLayer);
+  DrawFullScreenQuad("ui_Pause01", kBackdropLayer, 1.0f);
+}
+
+void ScenePause::DrawPageTexts() {
+  if (page_ == kPausePage) {
+    DrawSceneMessage("PauseMenuText1", kTextLayer);
+  } else if (page_ == kSettingsPage) {
+    for (const char* text : kSettingsTexts) DrawSceneMessage(text, kTextLayer);
+  } else if (page_ == kControlsPage) {
+    for (const char* text : kControlsTexts) DrawSceneMessage(text, kTextLayer);
+    DrawEscLabel();
+  }
+}
+
+void ScenePause::DrawEscLabel() {
+  const glm::ivec2 window = GetWindowPixelSize();
+  const float w = static_cast<float>(window.x);
+  const float h = static_cast<float>(window.y);
+  glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0.7f * w - 20.0f, 0.4f * h - 20.0f, 0.0f));
+  model = glm::scale(model, glm::vec3(kEscSqueeze * kEscScaling, kEscScaling, 1.0f));
+  SetLayerZ(kEscLayer, model[3][2]);
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &escLabel_);
+}
+
+void ScenePause::Teardown() {
+  SoundSystem* sound = SoundSystem::GetInstance();
+  RunEveryStep({[] { ToggleMusicMute(); },
+                [&] {
+                  if (fromMainMenu_) return;
+                  sound->playOneShot("UnpauseGame");
+                  sound->startLoop("Forest");
+                },
+                [&] { sound->setParam("Music", "PauseState", 0); }});
+}
+
+bool PauseKeyPressed() {
+  const InputSystem* input = InputSystem::GetInstance();
+  const KeyBindings& bindings = input->keyBindings_;
+  return bindings.size() > kPauseBinding && input->GetKeyState(bindings[kPauseBinding]) == KeyState::Pressed;
+}
+
+void OpenPauseFromKey(IScene& scene) {
+  SceneManager::GetInstance()->AppendScene(std::make_unique<ScenePause>());
+  isPaused = true;
+  if (scene.fadeInTime_ > 0.0f) scene.fadeInTime_ = -1.0f;
+}
+
+void OpenPauseOverlay() { SceneManager::GetInstance()->AppendScene(std::make_unique<ScenePause>()); }

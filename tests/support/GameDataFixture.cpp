@@ -1,0 +1,87 @@
+#include "support/GameDataFixture.h"
+
+#include "core/DataPaths.h"
+#include "core/EngineSteps.h"
+#include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
+#include "core/LevelLoader.h"
+#include "core/Settings.h"
+#include "core/SoundSystem.h"
+#include "gameplay/BoundaryLine.h"
+#include "gameplay/EncounterManager.h"
+#include "gameplay/FloorMaterial.h"
+#include "gameplay/NPCObject.h"
+#include "gameplay/PlayerObject.h"
+#include "graphics/AnimationData.h"
+#include "graphics/AnimationManager.h"
+#include "graphics/Camera.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/EmitterManager.h"
+#include "graphics/TextData.h"
+#include "graphics/TextureInfo.h"
+#include "graphics/TextureManager.h"
+#include "graphics/VFXManager.h"
+#include "scenes/SceneManager.h"
+#include "support/AudioFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void RecordTextures(const std::vector<TextureInfo>& list) {
+  for (const TextureInfo& info : list) {
+    Texture record;
+    record.rows_ = info.rows_;
+    record.cols_ = info.cols_;
+    TextureManager::GetInstance()->AddTextureRecord(info.name_, record);
+  }
+}
+
+}  // namespace
+
+GameDataFixture::GameDataFixture() : oldDir_(std::filesystem::current_path()) {
+  std::filesystem::current_path(QUILM_RUN_DIR);
+  SetGlyphTextures(&glyphs_);
+  for (const auto& step : DefaultDataSteps()) step();
+  RecordTextures(SplashAndLoadingTextures);
+  RecordTextures(AllTextures);
+  AnimationManager* animations = AnimationManager::GetInstance();
+  for (const AnimationData& data : SplashAndLoadingAnimations) animations->AddAnimation(data);
+  for (const AnimationData& data : AllAnimations) animations->AddAnimation(data);
+  InstallPlayerFactory();
+  InstallNPCFactory();
+  InitializeGameSound();
+  EmitterManager::GetInstance()->Initialize();
+  VFXManager::GetInstance();
+  UIManager::GetInstance()->LoadLayers();
+  InputSystem* input = InputSystem::GetInstance();
+  input->SetSource(input_);
+  input->Initialize();
+  input->keyBindings_.clear();
+  DefaultControls(input->keyBindings_);
+  drawQueue.clear();
+}
+
+GameDataFixture::~GameDataFixture() {
+  SceneManager::DestroyInstance();
+  GameObjectManager::DestroyInstance();
+  EmitterManager::DestroyInstance();
+  VFXManager::DestroyInstance();
+  UIManager::DestroyInstance();
+  TextData::DestroyInstance();
+  SoundSystem::DestroyInstance();
+  EncounterManager::DestroyInstance();
+  InputSystem::GetInstance()->SetSource(nullptr);
+  InputSystem::DestroyInstance();
+  AnimationManager::DestroyInstance();
+  TextureManager::DestroyInstance();
+  Camera::DestroyInstance();
+  drawQueue.clear();
+  LevelTable().clear();
+  DataPaths().clear();
+  Boundaries.clear();
+  FloorMaterials.clear();
+  SetGlyphTextures(nullptr);
+  std::filesystem::current_path(oldDir_);
+}
+
+void GameDataFixture::SampleInput() { InputSystem::GetInstance()->Update(0.0f); }
