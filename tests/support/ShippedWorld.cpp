@@ -12,6 +12,7 @@
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
+#include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "platform/Random.h"
 #include "support/AudioFixture.h"
@@ -32,6 +33,7 @@ ShippedWorld::~ShippedWorld() {
   EncounterManager::DestroyInstance();
   ResetDifficulty();
   VFXManager::DestroyInstance();
+  TextureManager::DestroyInstance();
   AnimationManager::DestroyInstance();
   SoundSystem::DestroyInstance();
   InputSystem::DestroyInstance();

@@ -19,11 +19,14 @@
 #include "gameplay/CircleCollider.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/Physics.h"
+#include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "gameplay/SpawnInfo.h"
 #include "gameplay/SquareCollider.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/GraphicsModule.h"
+#include "graphics/TextureManager.h"
+#include "graphics/VFXManager.h"
 #include "platform/Random.h"
 #include "support/ObjectFixture.h"
 #include "support/ShippedWorld.h"
@@ -158,6 +161,29 @@ TEST(EnemyHurt, AHitKnocksTheEnemyAwayThenItRecoversAfterHalfASecond) {
   EXPECT_EQ(Behaviour(fly).state_, EnemyBehavior::kIdle);
   EXPECT_TRUE(fly.Get<CircleCollider>()->enabled_);
   EXPECT_FLOAT_EQ(fly.Get<GraphicsModule>()->color_.w, 1.0f);
+}
+
+TEST(EnemyHurt, ADashThatStillOverlapsShowsTheHitEffectAndOneThatLeftDoesNot) {
+  for (bool overlapping : {true, false}) {
+    SCOPED_TRACE(overlapping ? "overlapping" : "already past");
+    ShippedWorld world;
+    GameObject& player = world.AddPlayer(0, 0);
+    player.GetBehavior<PlayerBehavior>()->state_ = PlayerBehavior::kDash;
+    GameObject& basmu = world.AddCharacter("Basmu", 0, 0);
+    const glm::vec4 offsets(0, player.Get<SquareCollider>()->yOffset_ - basmu.Get<SquareCollider>()->yOffset_, 0, 0);
+    // The boxes on one spot, or the enemy's 600 to the right of the player's.
+    basmu.Get<Transform>()->position_ = player.Position() + offsets + glm::vec4(overlapping ? 0 : 600, 0, 0, 0);
+    Health(basmu).currHP_ = Health(basmu).maxHP_ = 5;
+    Behaviour(basmu).pendingDamage_ = 1;
+    TextureManager::GetInstance()->AddTextureRecord("PlayerProjectileRangedAttackHit", Texture{0, 256, 64, 1, 4});
+    Enter(basmu, EnemyBehavior::kHurt);
+    const auto& effects = VFXManager::GetInstance()->active_;
+    ASSERT_EQ(effects.size(), overlapping ? 1u : 0u);
+    if (overlapping) {
+      EXPECT_EQ(effects.front().anim_, "PlayerProjectileRangedAttackHit");
+    }
+    EXPECT_EQ(Health(basmu).currHP_, 4) << "the damage applies either way";
+  }
 }
 
 TEST(EnemyDeath, ADyingEnemyStaysUntilItsDeathAnimationHasPlayedThenGoes) {
