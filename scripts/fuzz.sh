@@ -6,7 +6,8 @@
 # Seeds and kept regression inputs: tests/fuzz/corpus/<target>/ (read only);
 # what a run learns goes to build-fuzz/corpus/<target>/, crashes and the like to
 # build-fuzz/findings/<target>/, the log to build-fuzz/logs/<target>.log.
-# Exits 1 when any target found something.
+# UNIT_TIMEOUT (default 10 s) is the time one input may take before it counts
+# as a hang; raise it on a loaded machine. Exits 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -30,7 +31,7 @@ run_one() {
   [ -d "tests/fuzz/corpus/$name" ] && seeds=("$PWD/tests/fuzz/corpus/$name")
   local status=0
   TMPDIR=$scratch UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-    nice -n 10 "$root/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    nice -n 10 "$root/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout="${UNIT_TIMEOUT:-10}" -rss_limit_mb=2048 \
     -malloc_limit_mb=512 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \
     "$work" "${seeds[@]}" >"$root/logs/$name.log" 2>&1 || status=$?
   local runs cov

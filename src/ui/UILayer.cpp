@@ -1,5 +1,8 @@
 #include "ui/UILayer.h"
 
+#include <filesystem>
+#include <stdexcept>
+
 #include "core/DataPaths.h"
 #include "platform/FileSystem.h"
 #include "ui/UIElementFile.h"
@@ -22,6 +25,9 @@ UILayer::UILayer(std::string name) : name_(std::move(name)) { Load(); }
 void UILayer::Load() {
   elements_.clear();
   const std::string folder = GetDataPath("DataFolder", "UI") + "/" + name_;
+  // Every layer ships its folder: one that is gone means a damaged install.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) throw std::runtime_error("UI layer folder \"" + folder + "\" is missing");
   for (const std::string& path : ListRegularFiles(folder)) {
     for (const char* keyword : kKeywords) {
       if (path.find(keyword) == std::string::npos) continue;

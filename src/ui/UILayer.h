@@ -29,7 +29,8 @@ class UILayer {
  public:
   explicit UILayer(std::string name);  // inactive; loads its folder at once
 
-  // Drops the elements and reads the folder anew, one element per keyword in each path.
+  // Drops the elements and reads the folder anew, one element per keyword in each
+  // path. A missing folder is a fatal data error (std::runtime_error naming it).
   void Load();
 
   std::string name_;

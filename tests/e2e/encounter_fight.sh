@@ -9,21 +9,12 @@ OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
 start_at_menu
 sleep 1.5  # the menu's fade-in
-xdotool mousemove 940 320
-sleep 0.5
-xdotool mousedown 1
-sleep 0.3
-xdotool mouseup 1
+click_at 940 320  # Play
 until_level
 sleep 2  # the level's fade-in
 
-# ctrl_key KEY: one press of a debug key.
-# Held for a few frames: a busy machine may run at a handful of frames a second.
-ctrl_key() {
-  xdotool keydown ctrl; sleep 0.2; xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.2; xdotool keyup ctrl
-}
 # The guardian cannot be hurt (Ctrl+3): the fight must not end in a respawn.
-ctrl_key 3
+ctrl_press 3
 
 # frame_ms LABEL SECONDS: holds F2 and prints the mean frame time of the dt lines.
 frame_ms() {
@@ -69,7 +60,7 @@ awk -v s="$before" 'BEGIN { exit !(s > 0.01) }' || fail "no barriers around the 
 # The debug skip ends the wave; this encounter has one, so it clears. A press
 # lost on a busy machine is repeated: once the wave is gone it changes nothing.
 for try in 1 2 3 4; do
-  ctrl_key 2
+  ctrl_press 2
   sleep 1.5
   screenshot "$OUT/barriers_down.png"
   after=$(veil "$OUT/barriers_down.png")

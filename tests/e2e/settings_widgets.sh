@@ -69,9 +69,10 @@ echo "music knob after the drag at $moved"
 tick_x=806 tick_y=404
 greenish "$shots/settings.png" "$tick_x" "$tick_y" || fail "the fullscreen box is not ticked in fullscreen"
 click_at 812 398
+xdotool mousemove 1100 600; sleep 0.3
 screenshot "$shots/windowed.png"
 greenish "$shots/windowed.png" "$tick_x" "$tick_y" && fail "the box is still ticked after the click"
-xdotool key F11; sleep 0.6
+xdotool keydown F11; sleep 0.3; xdotool keyup F11; sleep 0.6
 screenshot "$shots/f11.png"
 greenish "$shots/f11.png" "$tick_x" "$tick_y" || fail "F11 did not tick the box again"
 

@@ -4,7 +4,8 @@
 // and buttons a player uses. The game runs on the real clock. Every ten
 // seconds it prints the frame times of that stretch and the resident memory;
 // at the end the whole run's percentiles and how far memory moved after the
-// first minute. Run it from a copy of the run-time tree.
+// first minute of play (loading, slow under the sanitizers, fills memory
+// before it). Run it from a copy of the run-time tree.
 //
 // Environment: QUILM_SOAK_SECONDS (default 600), QUILM_SOAK_SEED (default 1),
 // QUILM_SOAK_GROWTH_PERCENT (the allowed memory growth, default 5).
@@ -76,8 +77,9 @@ class RestlessPlayer {
   bool Summary(double growthPercent) const {
     std::printf("[soak] whole run: %s\n", Figures(allMs_).c_str());
     const double growth = warmRss_ > 0 ? (maxRssAfterWarmUp_ - warmRss_) / warmRss_ * 100.0 : 0.0;
-    std::printf("[soak] memory: %.1f MiB at %.0f s, at most %.1f MiB after it, %.1f MiB at the end (%+.1f%%)\n",
-                warmRss_, kWarmUp, maxRssAfterWarmUp_, lastRss_, growth);
+    std::printf("[soak] memory: %.1f MiB after the first minute of play (level entered at %.0f s), at most %.1f MiB "
+                "after it, %.1f MiB at the end (%+.1f%%)\n",
+                warmRss_, firstPlay_, maxRssAfterWarmUp_, lastRss_, growth);
     std::printf("[soak] in the level %.0f s; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_, shots_,
                 dashes_, levelEntries_);
     return warmRss_ > 0 && growth <= growthPercent;
@@ -109,7 +111,7 @@ class RestlessPlayer {
   void Report(double t) {
     lastReport_ = t;
     lastRss_ = ResidentMiB();
-    if (t >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
+    if (firstPlay_ >= 0.0 && t - firstPlay_ >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
     if (warmRss_ > 0.0) maxRssAfterWarmUp_ = std::max(maxRssAfterWarmUp_, lastRss_);
     std::printf("[soak] t %4.0f s  rss %7.1f MiB  %s  scene %s\n", t, lastRss_, Figures(windowMs_).c_str(),
                 GameView::TopScene().c_str());
@@ -124,6 +126,7 @@ class RestlessPlayer {
       scene_ = scene;
       sceneStart_ = t;
       if (scene == "Game") ++levelEntries_;
+      if (scene == "Game" && firstPlay_ < 0.0) firstPlay_ = t;
     }
     if (input_.Busy() || t - lastAction_ < 0.25) return;
     if (scene == "Game") {
@@ -182,6 +185,7 @@ class RestlessPlayer {
   std::vector<double> windowMs_, allMs_;
   std::string scene_;
   double sceneStart_ = 0.0, lastAction_ = 0.0, lastReport_ = 0.0, levelSeconds_ = 0.0;
+  double firstPlay_ = -1.0;  // when the level was first entered
   double warmRss_ = 0.0, maxRssAfterWarmUp_ = 0.0, lastRss_ = 0.0;
   long shots_ = 0, dashes_ = 0, levelEntries_ = 0;
   bool quitSent_ = false;

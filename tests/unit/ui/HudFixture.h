@@ -7,6 +7,7 @@
 #include "../scenes/SceneFixture.h"
 #include "core/GameObjectManager.h"
 #include "gameplay/Hitpoints.h"
+#include "support/EmptyLayerFolders.h"
 #include "support/ObjectFixture.h"
 #include "ui/UIManager.h"
 
@@ -17,11 +18,13 @@ class HudFixture : public SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     objects_ = std::make_unique<ObjectFixture>();
+    layerFolders_ = std::make_unique<EmptyLayerFolders>();
     UIManager::GetInstance()->LoadLayers();
     UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, true);
   }
   void TearDown() override {
     UIManager::DestroyInstance();
+    layerFolders_.reset();
     objects_.reset();
     SceneFixture::TearDown();
   }
@@ -60,4 +63,5 @@ class HudFixture : public SceneFixture {
   }
 
   std::unique_ptr<ObjectFixture> objects_;
+  std::unique_ptr<EmptyLayerFolders> layerFolders_;
 };

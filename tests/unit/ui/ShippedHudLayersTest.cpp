@@ -120,6 +120,7 @@ TEST_F(ShippedHudLayersTest, SettingsAndControlsHoldTheirWidgetsInsideThePagesMi
 
   for (int layer : {UILayerIndex::Settings, UILayerIndex::Controls}) {
     for (const auto& e : UIManager::GetInstance()->layers_[layer]->elements_) {
+      if (e->type_ == 0) continue;  // the pages' own buttons keep to the strips above and below
       const float halfHeight = e->scale_.y / 1080.0f;
       EXPECT_GE(e->position_.y - halfHeight, -0.6f) << e->textureName_;
       EXPECT_LE(e->position_.y + halfHeight, 0.55f) << e->textureName_;

@@ -69,6 +69,8 @@ TEST_F(ToggleButtonTest, ClicksAlternateBetweenTheOnAndOffActions) {
   EXPECT_EQ(b->type_, 9);
   Click();
   EXPECT_TRUE(b->toggled_);
+  EXPECT_EQ(HoverSounds(), (std::vector<std::string>{"Hover", "Hover"})) << "on arrival and again after the click";
+  EXPECT_FLOAT_EQ(b->scale_.x, 384.0f) << "back at its own size once clicked";
   Click();
   Click();
   EXPECT_EQ(calls, "on+off-on+");

@@ -5,6 +5,7 @@
 
 #include "../scenes/SceneFixture.h"
 #include "support/AudioFixture.h"
+#include "support/EmptyLayerFolders.h"
 #include "support/FakeInputSource.h"
 #include "support/TempDir.h"
 #include "core/DataPaths.h"
@@ -20,6 +21,7 @@ class UIFixture : public SceneFixture {
     SceneFixture::SetUp();
     savedPaths_ = DataPaths();
     DataPaths() = {PathEntry{"DataFolder", "UI", ui_.path()}};
+    EmptyLayerFolders::Create(ui_.path());
     audio_ = std::make_unique<ManualAudio>();
     InitializeGameSound();
     InputSystem::GetInstance()->SetSource(mouse_);

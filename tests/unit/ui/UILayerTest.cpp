@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -47,9 +48,16 @@ TEST_F(UILayerTest, AKeywordInTheUIFolderReadsEveryFileOnceMore) {
   EXPECT_EQ(TexturesOf(layer), (std::vector<std::string>{"backdrop", "btn", "btn"}));
 }
 
-TEST_F(UILayerTest, MissingFolderGivesAnEmptyLayer) {
+TEST_F(UILayerTest, AnEmptyFolderGivesAnEmptyLayerAndAMissingOneStopsTheLoad) {
   UILayer layer("Confirm");
   EXPECT_TRUE(layer.elements_.empty());
+  std::filesystem::remove(ui_.path() + "/Confirm");
+  try {
+    UIManager::GetInstance()->LoadLayers();
+    FAIL() << "a missing layer folder loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(ui_.path() + "/Confirm"), std::string::npos) << error.what();
+  }
 }
 
 TEST_F(UILayerTest, ClassComesFromTheFileNotTheKeyword) {

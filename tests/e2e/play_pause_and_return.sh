@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Play opens the tutorial, whose eight pages turn with the space bar into the
+# level; there the pause key opens the pause menu and Resume closes it, losing
+# the window's focus opens it too, and Main Menu asks first, then Yes returns to
+# a fresh menu whose Play starts a new run. Screenshots stay in
+# build/e2e-shots/play_pause_and_return.
+source "$(dirname "$0")/lib.sh"
+start_at_menu
+out=$SCRATCH/stdout.txt
+count() { grep -cx "$1" "$out" || true; }
+# The pause menu's column of buttons on the left; the level shows there otherwise.
+column=(40 150 360 560)
+sleep 1.5
+click_at 940 320  # Play
+wait_for_line "$out" "Tutorial Initialize" 30
+sleep 1
+shot tutorial_page1 >/dev/null
+for page in 2 3 4 5 6 7 8; do
+  press space
+  sleep 0.4
+done
+shot tutorial_page8 >/dev/null
+grep -q "^Tutorial Shutdown" "$out" && fail "the tutorial ended before its last page"
+press space
+wait_for_line "$out" "Game Init" 20
+phases=$(grep -xE '(Tutorial|Background|Game) (Load|Initialize|Init|Shutdown|Unload)' "$out" | tr '\n' ',')
+[ "$phases" = "Tutorial Load,Tutorial Initialize,Background Load,Background Initialize,Tutorial Shutdown,Tutorial Unload,Game Load,Game Init," ] ||
+  fail "tutorial phases out of order: $phases"
+sleep 2  # the level's fade-in
+xdotool mousemove 1100 100
+level=$(shot level)
+
+press Escape
+sleep 0.8
+paused=$(shot paused)
+differs "$paused" "$level" "${column[@]}" "pause key over the level"
+click_at 200 189  # Resume
+xdotool mousemove 1100 100
+sleep 1
+differs "$(shot resumed)" "$paused" "${column[@]}" "level after Resume"
+
+# Focus to the root window: the game loses its focus and pauses with its menu.
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+xdotool windowfocus "$root"
+sleep 1
+alike "$(shot focus_lost)" "$paused" "${column[@]}" "pause menu after the focus went"
+xdotool windowfocus --sync "$WIN"
+sleep 0.5
+
+click_at 200 509  # Main Menu
+sleep 1
+shot main_menu_prompt >/dev/null
+click_at 480 480  # Yes
+wait_for_line "$out" "Game Unload" 20
+wait_for_line "$out" "Menu Initialize" 20
+[ "$(count 'Menu Initialize')" -eq 2 ] || fail "no fresh menu"
+grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
+sleep 1.5
+shot fresh_menu >/dev/null
+click_at 940 320  # Play
+wait_for_line "$out" "Menu Unload" 20
+for _ in $(seq 1 50); do [ "$(count 'Tutorial Initialize')" -eq 2 ] && break; sleep 0.2; done
+[ "$(count 'Tutorial Initialize')" -eq 2 ] || fail "Play on the fresh menu started no new run"
+if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+echo "play_pause_and_return: ok"

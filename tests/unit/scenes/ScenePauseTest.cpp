@@ -1,0 +1,167 @@
+#include <memory>
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "graphics/TextData.h"
+#include "scenes/SceneConfirm.h"
+#include "scenes/ScenePause.h"
+#include "support/NamedScene.h"
+#include "ui/ButtonActions.h"
+
+namespace {
+
+class ScenePauseTest : public GameSceneFixture {
+ protected:
+  ScenePause* Open(bool fromMainMenu = false, int page = ScenePause::kPausePage) {
+    ScenePause* pause = Append(std::make_unique<ScenePause>());
+    pause->fromMainMenu_ = fromMainMenu;
+    pause->page_ = page;
+    isPaused = true;
+    return pause;
+  }
+  // The names of the messages a scene's draw queues.
+  static std::set<std::string> DrawnMessages(IScene& scene) {
+    scene.Draw();
+    std::set<std::string> names;
+    for (const DrawCall& call : TakeDrawCalls()) {
+      if (call.type_ != kDrawText) continue;
+      for (const auto& [name, message] : TextData::GetInstance()->messages_)
+        if (&message == call.data_) names.insert(name);
+    }
+    return names;
+  }
+  static int Count(const std::string& sound) {
+    const auto sounds = PlayedSounds();
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+  }
+};
+
+TEST_F(ScenePauseTest, PagesSwitchTheirLayersAndCloseOnceSomeoneElseUnpauses) {
+  ScenePause* pause = Open();
+  const struct {
+    int page;
+    bool settings, controls;
+  } pages[] = {{1, true, false}, {2, false, true}, {0, false, false}};
+  for (const auto& p : pages) {
+    pause->page_ = p.page;
+    Frame();
+    EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu)) << p.page;
+    EXPECT_FALSE(LayerOn(UILayerIndex::PauseMenuMainMenu)) << p.page;
+    EXPECT_EQ(LayerOn(UILayerIndex::Settings), p.settings) << p.page;
+    EXPECT_EQ(LayerOn(UILayerIndex::Controls), p.controls) << p.page;
+  }
+  pause->page_ = 2;
+  Frame();
+  RunButtonAction("Resume");  // the UI pass, after the scenes
+  Frame();
+  EXPECT_TRUE(SceneNames().empty());
+  for (int layer : {UILayerIndex::PauseMenu, UILayerIndex::Settings, UILayerIndex::Controls})
+    EXPECT_FALSE(LayerOn(layer)) << layer;
+}
+
+TEST_F(ScenePauseTest, OpeningAndClosingMuteTheMusicAndStopTheForestOnlyFromTheGame) {
+  SoundSystem* sound = SoundSystem::GetInstance();
+  sound->startLoop("Music");
+  for (const bool fromMainMenu : {false, true}) {
+    SCOPED_TRACE(fromMainMenu);
+    sound->startLoop("Forest");
+    const bool mutedBefore = MusicMuted();
+    Open(fromMainMenu);
+    EXPECT_NE(MusicMuted(), mutedBefore);
+    EXPECT_EQ(Count("Forest"), 0);
+    EXPECT_EQ(Count("PauseGame"), 1);
+    EXPECT_FLOAT_EQ(Param("Music", "PauseState"), 1.0f);
+    isPaused = false;
+    Frame();
+    EXPECT_EQ(MusicMuted(), mutedBefore);
+    EXPECT_FLOAT_EQ(Param("Music", "PauseState"), 0.0f);
+    EXPECT_EQ(Count("UnpauseGame"), fromMainMenu ? 0 : 1);
+    EXPECT_EQ(Count("Forest"), fromMainMenu ? 0 : 1);
+    sound->stopLoop("Forest");
+    for (ActiveSound& s : sound->activeSounds_)
+      if (s.name_ != "Music") s.instance_.stop(audio::StopMode::Immediate);
+    sound->Draw();  // drops the stopped one-shots
+  }
+}
+
+TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
+  ScenePause* pause = Open();
+  const std::set<std::string> labels = {"SettingsButton1", "SettingsButton2", "SettingsButton3", "SettingsButton4",
+                                        "SettingsButton5"};
+  std::set<std::string> expected = labels;
+  expected.insert("PauseMenuText1");
+  EXPECT_EQ(DrawnMessages(*pause), expected);
+  pause->page_ = ScenePause::kSettingsPage;
+  pause->fromMainMenu_ = true;
+  expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
+  for (int i = 1; i <= 7; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
+  EXPECT_EQ(DrawnMessages(*pause), expected);
+
+  pause->page_ = ScenePause::kControlsPage;
+  pause->Draw();
+  const auto calls = TakeDrawCalls();
+  const DrawCall* esc = nullptr;
+  for (const DrawCall& call : calls)
+    if (call.data_ == &pause->escLabel_) esc = &call;
+  ASSERT_NE(esc, nullptr);
+  EXPECT_FLOAT_EQ(esc->model_[3][0], 876.0f);
+  EXPECT_FLOAT_EQ(esc->model_[3][1], 268.0f);
+  EXPECT_FLOAT_EQ(esc->model_[0][0], 0.56f);
+  EXPECT_FLOAT_EQ(esc->model_[1][1], 1.4f);
+  EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(19));
+  ASSERT_EQ(CallsOf(calls, "ui_Pause01").size(), 1u);
+  EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(14));
+}
+
+TEST_F(ScenePauseTest, FocusLostInPlayOpensThePausePageOnly) {
+  OpenPauseOverlay();
+  auto* pause = dynamic_cast<ScenePause*>(SceneManager::GetInstance()->FindScene("Pause"));
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->page_, ScenePause::kPausePage);
+  EXPECT_FALSE(pause->fromMainMenu_);
+}
+
+TEST_F(ScenePauseTest, APromptHidesThePauseLayersAndNoBringsThemBack) {
+  Append(std::make_unique<NamedScene>("Game"));
+  Open();
+  Frame();
+  for (const bool toMainMenu : {true, false}) {
+    SCOPED_TRACE(toMainMenu);
+    RunButtonAction(toMainMenu ? "MainMenuPrompt" : "QuitPrompt");
+    auto* prompt = dynamic_cast<SceneConfirm*>(SceneManager::GetInstance()->FindScene("Confirm"));
+    ASSERT_NE(prompt, nullptr);
+    Frame();
+    EXPECT_FALSE(LayerOn(UILayerIndex::PauseMenu));
+    EXPECT_TRUE(LayerOn(UILayerIndex::Confirm));
+    const std::set<std::string> question = {"quit", "notsaved", toMainMenu ? "toMenu" : "out"};
+    EXPECT_EQ(DrawnMessages(*prompt), question);
+    EXPECT_EQ(TextData::GetInstance()->GetMessageData(toMainMenu ? "toMenu" : "out").contents_,
+              toMainMenu ? "return to the main menu?" : "quit the game?");
+    RunButtonAction("PromptNo");
+    Frame();  // the prompt goes
+    Frame();  // the overlay below switches its layers on again
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Game", "Pause"}));
+    EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu));
+    EXPECT_FALSE(LayerOn(UILayerIndex::Confirm));
+    EXPECT_TRUE(isPaused);
+  }
+}
+
+TEST_F(ScenePauseTest, TheQuestionIsMadeOnceAndATableEntryWins) {
+  MessageData own("Really leave?", glm::vec4(1.0f), 1.0f, glm::vec4(640.0f, 460.0f, 0.0f, 1.0f));
+  TextData::GetInstance()->messages_["quit"] = own;
+  SceneConfirm first;
+  first.Draw();
+  TakeDrawCalls();
+  EXPECT_EQ(TextData::GetInstance()->GetMessageData("quit").contents_, "Really leave?");
+  MessageData& notSaved = TextData::GetInstance()->GetMessageData("notsaved");
+  EXPECT_EQ(notSaved.contents_, "Your progress will not be saved.");
+  notSaved.contents_ = "changed";
+  SceneConfirm second;
+  second.toMainMenu_ = true;
+  second.Draw();
+  TakeDrawCalls();
+  EXPECT_EQ(TextData::GetInstance()->GetMessageData("notsaved").contents_, "changed");  // not made again
+}
+
+}  // namespace
