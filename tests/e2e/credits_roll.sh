@@ -34,10 +34,15 @@ echo "backdrop: $r $g $b"
 read -r r g b <<<"$(probe "$rolling" at 640 120)"
 echo "scroll sheet: $r $g $b"
 [ "$r" -gt 120 ] && [ "$g" -gt 100 ] || fail "the scroll did not open"
-sleep 1
-moved=$(shot credits_rolled)
-same=$("$QUILM_TEST_TOOLS/screen_match" "$moved" "$rolling" 400 0 480 720 8)
-echo "scroll unchanged after a second: $same"
+# The lines wait a few seconds of game time before they rise, and a busy machine
+# runs the game slower than the clock on the wall: look again for a while.
+for _ in $(seq 1 20); do
+  sleep 1
+  moved=$(shot credits_rolled)
+  same=$("$QUILM_TEST_TOOLS/screen_match" "$moved" "$rolling" 400 0 480 720 8)
+  awk -v s="$same" 'BEGIN { exit !(s < 0.995) }' && break
+done
+echo "scroll unchanged: $same"
 awk -v s="$same" 'BEGIN { exit !(s < 0.995) }' || fail "the credits lines did not move"
 
 press Escape
