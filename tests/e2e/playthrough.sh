@@ -48,8 +48,9 @@ if has "Tutorial Load"; then
 fi
 expected+=("Game Load" "Game Init")
 if has "Ending Load"; then
+  # "MainMenu" builds the new menu at once; it sets itself up once the win screen has gone.
   expected+=("Game Shutdown" "Ending Load" "Ending Initialize" "Game Unload" "Win Load" "Win Initialize"
-             "Win Unload" "Menu Load" "Menu Initialize")
+             "Menu Load" "Win Unload" "Menu Initialize")
 fi
 missing=$(printf '%s\n' "${expected[@]}" | awk '
   NR == FNR { want[n++] = $0; next }
