@@ -6,6 +6,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
+#include "core/GameObjectManager.h"
 #include "core/Transform.h"
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/KodamaBehavior.h"
@@ -49,16 +50,19 @@ glm::vec2 SquareCollider::Centre() const {
   return {p.x + xOffset_, p.y + yOffset_};
 }
 
-bool SquareCollider::IsColliding(SquareCollider& other) {
+bool SquareCollider::OverlapsAt(glm::vec2 a, const SquareCollider& other) const {
   if (&other == this || !enabled_ || !other.enabled_ || !owner_ || !other.owner_) return false;
-  const glm::vec2 a = Centre();
   const glm::vec2 b = other.Centre();
   const float uA = a.x / 2 + a.y, vA = a.y - a.x / 2;
   const float uB = b.x / 2 + b.y, vB = b.y - b.x / 2;
-  if (uA - width_ / 2 > uB + other.width_ / 2 || vA - height_ / 2 > vB + other.height_ / 2 ||
-      uB - other.width_ / 2 > uA + width_ / 2 || vB - other.height_ / 2 > vA + height_ / 2) {
-    return false;
-  }
+  return !(uA - width_ / 2 > uB + other.width_ / 2 || vA - height_ / 2 > vB + other.height_ / 2 ||
+           uB - other.width_ / 2 > uA + width_ / 2 || vB - other.height_ / 2 > vA + height_ / 2);
+}
+
+bool SquareCollider::IsColliding(SquareCollider& other) {
+  if (!owner_ || !OverlapsAt(Centre(), other)) return false;
+  const glm::vec2 a = Centre();
+  const glm::vec2 b = other.Centre();
   side_ = 0;
   if (!IsScenery(owner_) && IsScenery(other.owner_)) SideOrNudge(a, b);
   return true;
@@ -138,8 +142,24 @@ void SquareCollider::PushBack(SquareCollider& staticBox) {
   if (side_ == 1) vV = 0;
   if (side_ == 2) vU = 0;
   physics->velocity_ = {vU - vV, (vU + vV) / 2, v.z, v.w};
+  const glm::vec2 restored = Centre();
   physics->Update(unscaledDt);
+  const bool blocked = SlidesIntoStaticBox(restored);
   if (IsColliding(staticBox)) OnCollision(staticBox);
+  if (blocked) transform->position_ = {physics->oldTranslation_.x, physics->oldTranslation_.y, 0.0f, 1.0f};
+}
+
+// The face is guessed from the centres, which is wrong near a long wall's
+// ends (the "slide" heads into the wall), and a slide can end in the next
+// piece of a wall, whose turn may have passed: kept up, either walks the mover
+// through. Boxes it already stood in do not count, so it can still work free.
+bool SquareCollider::SlidesIntoStaticBox(glm::vec2 from) const {
+  const glm::vec2 to = Centre();
+  for (const GameObject* object : GameObjectManager::GetInstance()->objects_) {
+    const auto* box = object->Get<SquareCollider>();
+    if (box && !box->canMove_ && OverlapsAt(to, *box) && !OverlapsAt(from, *box)) return true;
+  }
+  return false;
 }
 
 CEREAL_REGISTER_TYPE(SquareCollider)

@@ -29,8 +29,12 @@ class SquareCollider : public Module {
   // This owner's response to overlapping the other's.
   void OnCollision(SquareCollider& other);
   // Undoes this movable box's last step against a static box and slides
-  // along the face recorded by the last overlapping test.
+  // along the face recorded by the last overlapping test, unless the slide
+  // ends in a static box it was clear of.
   void PushBack(SquareCollider& staticBox);
+  // Whether this box, centred at `centre`, would overlap the other (touching
+  // counts; never itself or a disabled box). No side effects.
+  bool OverlapsAt(glm::vec2 centre, const SquareCollider& other) const;
 
   template <class Archive>
   void serialize(Archive& ar) {
@@ -52,6 +56,8 @@ class SquareCollider : public Module {
  private:
   void ReportPlayerContact(SquareCollider& other);
   void SideOrNudge(glm::vec2 mine, glm::vec2 theirs);
+  // Whether the box now overlaps a static box it was clear of at `from`.
+  bool SlidesIntoStaticBox(glm::vec2 from) const;
 };
 
 class GameObject;

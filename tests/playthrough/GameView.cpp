@@ -105,6 +105,26 @@ bool EncounterActive() { return EncounterManager::GetInstance()->AnyActive(); }
 
 int EncountersLeft() { return static_cast<int>(EncounterManager::GetInstance()->encounters_.size()); }
 
+std::string ArenaLeftBehind(glm::vec2 at) {
+  const auto uv = [](glm::vec2 p) { return glm::vec2(p.x / 2 + p.y, p.y - p.x / 2); };
+  const GameObjectManager* objects = GameObjectManager::GetInstance();
+  for (const Encounter& encounter : EncounterManager::GetInstance()->encounters_) {
+    if (!encounter.active_) continue;
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (std::int32_t id : encounter.barrierIds_) {
+      const GameObject* barrier = objects->FindObjectById(id);
+      const auto* box = barrier ? barrier->Get<SquareCollider>() : nullptr;
+      if (!box) continue;
+      const glm::vec2 half(box->width_ / 2, box->height_ / 2);
+      low = glm::min(low, uv(box->Centre()) - half);
+      high = glm::max(high, uv(box->Centre()) + half);
+    }
+    const glm::vec2 p = uv(at);
+    if (low.x <= high.x && (p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y)) return encounter.name_;
+  }
+  return "";
+}
+
 std::optional<glm::vec2> NearestEncounter(glm::vec2 from) {
   std::optional<glm::vec2> best;
   for (const Encounter& encounter : EncounterManager::GetInstance()->encounters_) {

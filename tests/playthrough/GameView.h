@@ -46,6 +46,10 @@ GameObject* Tree();
 // Whether an encounter is under way; how many encounters are still to be cleared.
 bool EncounterActive();
 int EncountersLeft();
+// The active encounter whose raised barriers do not hold a box-centre point:
+// its name, or "" when no fight is on or the point is inside its ring. The
+// ring is the span in isometric (u, v) of the barriers' boxes.
+std::string ArenaLeftBehind(glm::vec2 at);
 // The centre of the trigger rectangle of the first encounter still to be fought
 // that is nearest to a point; none when every encounter is cleared.
 std::optional<glm::vec2> NearestEncounter(glm::vec2 from);

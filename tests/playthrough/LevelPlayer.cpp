@@ -112,6 +112,9 @@ void LevelPlayer::Track() {
   }
   wasActive_ = active;
   lastEncountersLeft_ = left;
+  const bool outside = !ArenaNote().empty();
+  if (outside && !outsideArena_) PlaythroughLog("the guardian got out of the arena: " + Status() + ArenaNote());
+  outsideArena_ = outside;
 
   for (const GameObject* spirit : GameView::Spirits()) {
     if (GameView::SpiritFound(*spirit) && std::find(found_.begin(), found_.end(), spirit->name_) == found_.end()) {
@@ -389,6 +392,12 @@ std::string LevelPlayer::Status() const {
   }
   return "guardian at " + Where() + ", hp " + std::to_string(GameView::PlayerHp()) + ", enemies" +
          (enemies.empty() ? std::string(" none") : enemies);
+}
+
+std::string LevelPlayer::ArenaNote() const {
+  const GameObject* player = GameView::Player();
+  const std::string arena = player ? GameView::ArenaLeftBehind(GameView::BoxCentre(*player)) : "";
+  return arena.empty() ? "" : ", OUTSIDE the arena of " + arena;
 }
 
 void LevelPlayer::PrintSummary() const {

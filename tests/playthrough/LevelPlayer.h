@@ -33,6 +33,9 @@ class LevelPlayer {
   void PrintSummary() const;
   // Where the guardian is, its hitpoints and the enemies about, for a status line.
   std::string Status() const;
+  // ", OUTSIDE the arena of <encounter>" while the guardian is out of the ring
+  // of the fight under way (a soft lock: the barriers stay up); else "".
+  std::string ArenaNote() const;
 
   int fights_ = 0;      // encounters started
   int clears_ = 0;      // encounters cleared
@@ -79,5 +82,6 @@ class LevelPlayer {
   int lastRescued_ = 0;
   bool wasDead_ = false;
   bool fightShot_ = false;
+  bool outsideArena_ = false;  // reported when the guardian left the fight's ring
   std::vector<std::string> found_;
 };

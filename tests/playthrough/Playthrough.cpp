@@ -101,8 +101,8 @@ void Playthrough::Watch() {
   std::snprintf(where, sizeof where, "player at (%.0f, %.0f)", at.x, at.y);
   std::string scenes;
   for (const std::string& name : GameView::SceneNames()) scenes += (scenes.empty() ? "" : ", ") + name;
-  PlaythroughLog("STUCK in scene " + scene_ + " [" + scenes + "], " + where + ", waiting for " + waitingFor_ +
-                 " for " + std::to_string(static_cast<int>(waitLimit_)) + " s of game time");
+  PlaythroughLog("STUCK in scene " + scene_ + " [" + scenes + "], " + where + level_.ArenaNote() + ", waiting for " +
+                 waitingFor_ + " for " + std::to_string(static_cast<int>(waitLimit_)) + " s of game time");
   shots_.Take("stuck");
   level_.ReleaseAll();
   CloseWindow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineGlobals.h"
+#include "core/GameObjectManager.h"
 #include "gameplay/EBehavior.h"
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/KodamaBehavior.h"
@@ -101,6 +102,49 @@ TEST_F(SquareColliderTest, PushBackRestoresThenSlidesAlongTheFace) {
     if (slides) {
       EXPECT_EQ(mover->Get<Physics>()->oldTranslation_, restored);
     }
+  }
+  unscaledDt = 0;
+}
+
+// The mover is restored to (0, 0) and its slide (side 2, velocity (100, 0),
+// dt 0.1) carries it 5 units towards smaller v. A box of size 10 centred at
+// v = -15 is clear of the restored mover and touched by the slid one.
+TEST_F(SquareColliderTest, PushBackUndoesASlideIntoAStaticBoxItWasClearOf) {
+  struct Case {
+    const char* what;
+    bool pusherInTheWay;      // the pushing box itself lies in the slide
+    bool otherCanMove;        // else a second box at (15, -7.5)
+    glm::vec2 otherAt;
+    bool undone;
+  };
+  const Case cases[] = {
+      {"into the pushing box (the face guessed wrong)", true, false, {-5000, 0}, true},
+      {"into the next static box", false, false, {15, -7.5f}, true},
+      {"into a movable box", false, true, {15, -7.5f}, false},
+      {"deeper into a static box it already stood in", false, false, {8, -4}, false},
+      {"clear of everything", false, false, {-5000, 0}, false},
+  };
+  GameObjectManager* manager = GameObjectManager::GetInstance();
+  unscaledDt = 0.1f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* mover = data_.Build("Basmu", kCharacter, 30, 30).release();
+    manager->AddObject(mover);
+    SquareCollider* box = AddBox(*mover, true, 10);
+    mover->Get<Physics>()->oldTranslation_ = {0, 0, 0, 1};
+    mover->Get<Physics>()->velocity_ = {100, 0, 0, 0};
+    box->side_ = 2;
+    const glm::vec2 pusherAt = c.pusherInTheWay ? glm::vec2(15, -7.5f) : glm::vec2(-3000, 0);
+    GameObject* pusher = data_.Build("Rock1", kScenery, pusherAt.x, pusherAt.y).release();
+    manager->AddObject(pusher);
+    SquareCollider* wall = AddBox(*pusher, false, 10);
+    GameObject* other = data_.Build("Rock2", kScenery, c.otherAt.x, c.otherAt.y).release();
+    manager->AddObject(other);
+    AddBox(*other, c.otherCanMove, 10);
+    box->PushBack(*wall);
+    EXPECT_EQ(mover->Position(), c.undone ? glm::vec4(0, 0, 0, 1) : glm::vec4(5, -2.5f, 0, 1));
+    EXPECT_EQ(mover->Get<Physics>()->velocity_, glm::vec4(50, -25, 0, 0)) << "the slid velocity stands";
+    manager->Clear();
   }
   unscaledDt = 0;
 }
