@@ -11,6 +11,7 @@
 #include "core/EngineGlobals.h"
 #include "core/EngineSteps.h"
 #include "core/Settings.h"
+#include "graphics/EmitterManager.h"
 #include "platform/SystemParameters.h"
 
 namespace {
@@ -23,6 +24,9 @@ int RunUnguarded(TickSource& ticks) {
   SetAccessibilityShortcuts(false);
   Engine* engine = new Engine(ticks);
   RegisterSystems(*engine);
+  // The random choices are reseeded from the clock the frames run on, so a run
+  // on a stepped clock (the scripted playthrough) draws from its own time.
+  EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
   LoadSettings("Quilm.ini");
   while (isRunning) engine->RunFrame();

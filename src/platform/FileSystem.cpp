@@ -28,7 +28,9 @@ std::vector<std::string> List(const std::string& folder, bool wantFolders) {
     if (matches && !kindError) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
-  for (std::string& name : names) name = folder + "/" + name;
+  // "Data/VFX/" and "Data/VFX" name the same folder: its files read "Data/VFX/x.json" either way.
+  const std::string prefix = !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+  for (std::string& name : names) name = prefix + name;
   return names;
 }
 

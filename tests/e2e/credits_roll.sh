@@ -26,31 +26,19 @@ lines=$(grep -c '"contents_"' "$SCRATCH/Data/AllCredits.json")
 [ "$lines" -eq 104 ] || fail "the credits file holds $lines lines"
 ls "$SCRATCH/Data" | grep -q "AllCredits.json.tmp" && fail "a temporary credits file was left behind"
 
-sleep 5  # the scroll has opened and the lines rise
-rolling=$(shot credits_rolling)
+# The scroll opens (its sheet reaches the bottom edge) over a black backdrop.
+rolling=$(until_pixel credits_rolling 500 712 'r > 120 && g > 100' 60) || fail "the scroll did not open"
 read -r r g b <<<"$(probe "$rolling" at 60 360)"
 echo "backdrop: $r $g $b"
 [ "$r" -lt 20 ] && [ "$g" -lt 20 ] && [ "$b" -lt 20 ] || fail "no black backdrop behind the credits"
-read -r r g b <<<"$(probe "$rolling" at 640 120)"
-echo "scroll sheet: $r $g $b"
-[ "$r" -gt 120 ] && [ "$g" -gt 100 ] || fail "the scroll did not open"
 # The lines wait a few seconds of game time before they rise, and a busy machine
 # runs the game slower than the clock on the wall: look again for a while.
-for _ in $(seq 1 20); do
-  sleep 1
-  moved=$(shot credits_rolled)
-  same=$("$QUILM_TEST_TOOLS/screen_match" "$moved" "$rolling" 400 0 480 720 8)
-  awk -v s="$same" 'BEGIN { exit !(s < 0.995) }' && break
-done
-echo "scroll unchanged: $same"
-awk -v s="$same" 'BEGIN { exit !(s < 0.995) }' || fail "the credits lines did not move"
+until_match credits_rolled "$rolling" 400 0 480 720 8 below 0.995 90 || fail "the credits lines did not move"
+echo "scroll unchanged: $SHARE"
 
 press Escape
-sleep 2.5  # the credits' fade-out, then the menu's fade-in
-back=$(shot menu_again)
-read -r r g b <<<"$(probe "$back" at 830 345)"
-echo "Play's parchment: $r $g $b"
-[ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu did not come back"
+# The credits' fade-out, then the menu's fade-in.
+back=$(until_pixel menu_again 830 345 'r > 150 && g > 130' 60) || fail "the menu did not come back"
 [ "$(grep -c '^Menu Load' "$SCRATCH/stdout.txt")" -eq 1 ] || fail "a new menu was built"
 
 # Opened again and held at five times the speed with the right button, they
@@ -59,7 +47,7 @@ before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
 click_credits || fail "the credits did not open a second time"
 xdotool mousedown 3
 ended=
-for _ in $(seq 1 60); do
+for _ in $(seq 1 90); do
   sleep 2
   now=$(shot fast_forward)
   # Right of the scroll: black under the credits, the Play button's face in the menu.

@@ -8,10 +8,10 @@ source "$(dirname "$0")/lib.sh"
 OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
 start_at_menu
-sleep 1.5  # the menu's fade-in
+until_menu menu >/dev/null
 click_at 940 320  # Play
 until_level
-sleep 2  # the level's fade-in
+until_level_shown level >/dev/null
 
 # The guardian cannot be hurt (Ctrl+3): the fight must not end in a respawn.
 ctrl_press 3
@@ -34,12 +34,17 @@ echo "$empty"
 
 # Down the path from the start to the south clearing.
 xdotool keydown s
-wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 10 || { xdotool keyup s; fail "no encounter started"; }
+wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 60 || { xdotool keyup s; fail "no encounter started"; }
 sleep 0.4  # a few steps on into the clearing
 xdotool keyup s
-sleep 1.8  # the wave fades in
-screenshot "$OUT/barriers_and_enemies.png"
-cp "$OUT/barriers_and_enemies.png" "$SCRATCH/fight.png"
+# The thorn walls' violet veil: plenty while the fight is on, none once cleared.
+veil() { probe "$1" share 120 50 170 40; }
+for _ in $(seq 1 30); do
+  sleep 1  # the wave fades in
+  screenshot "$OUT/barriers_and_enemies.png"
+  before=$(veil "$OUT/barriers_and_enemies.png")
+  awk -v s="$before" 'BEGIN { exit !(s > 0.01) }' && break
+done
 
 fight=$(frame_ms "fight" 2)
 echo "$fight"
@@ -53,9 +58,6 @@ for x in 340 940; do
 done
 screenshot "$OUT/shooting.png"
 
-# The thorn walls' violet veil: plenty while the fight is on, none once cleared.
-veil() { probe "$1" share 120 50 170 40; }
-before=$(veil "$OUT/barriers_and_enemies.png")
 awk -v s="$before" 'BEGIN { exit !(s > 0.01) }' || fail "no barriers around the fight ($before)"
 # The debug skip ends the wave; this encounter has one, so it clears. A press
 # lost on a busy machine is repeated: once the wave is gone it changes nothing.

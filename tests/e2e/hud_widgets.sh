@@ -11,22 +11,17 @@ start_game
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
 win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 xdotool windowfocus --sync "$win"
-sleep 1.5
-xdotool mousemove 940 320 && sleep 0.5 && xdotool mousedown 1 && sleep 0.3 && xdotool mouseup 1  # Play
+until_menu menu >/dev/null
+click_at 940 320  # Play
 until_level
-sleep 2.5  # the level's fade-in over
 xdotool mousemove 900 360
-screenshot "$shots/level.png"
+until_level_shown level >/dev/null
 
-# Hearts from (40, 40) every 52 pixels: three full red hearts, nothing beyond.
-for x in 40 92 144; do
-  read -r r g b <<<"$(probe "$shots/level.png" at "$x" 42)"
-  echo "heart at $x: $r $g $b"
-  [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] || fail "no full heart at x $x"
-done
-read -r r g b <<<"$(probe "$shots/level.png" at 196 42)"
-[ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ] && fail "a fourth heart for three hitpoints"
-
+full_heart() {
+  local r g b
+  read -r r g b <<<"$(probe "$1" at "$2" 42)"
+  [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ]
+}
 # bar_right SHOT Y: the right end of the bright fill inside a frame at height Y.
 bar_right() {
   local end=0
@@ -36,22 +31,44 @@ bar_right() {
   done
   echo "$end"
 }
-dash_full=$(bar_right "$shots/level.png" 96)
-shot_full=$(bar_right "$shots/level.png" 150)
+# The HUD fades in with the level and the dash bar fills up after the start:
+# look until both bars are full.
+for _ in $(seq 1 30); do
+  screenshot "$shots/level.png"
+  dash_full=$(bar_right "$shots/level.png" 96)
+  shot_full=$(bar_right "$shots/level.png" 150)
+  [ "$dash_full" -ge 270 ] && [ "$shot_full" -ge 270 ] && full_heart "$shots/level.png" 144 && break
+  sleep 1
+done
+
+# Hearts from (40, 40) every 52 pixels: three full red hearts, nothing beyond.
+for x in 40 92 144; do
+  echo "heart at $x: $(probe "$shots/level.png" at "$x" 42)"
+  full_heart "$shots/level.png" "$x" || fail "no full heart at x $x"
+done
+full_heart "$shots/level.png" 196 && fail "a fourth heart for three hitpoints"
+
 echo "dash bar to $dash_full, shot bar to $shot_full"
 [ "$dash_full" -ge 270 ] || fail "the dash bar is not full at the start"
 [ "$shot_full" -ge 270 ] || fail "the shot bar is not full at the start"
 
 # Dash (right mouse button): the bar empties, then grows back over a second.
-xdotool mousedown 3 && sleep 0.15 && xdotool mouseup 3
-sleep 0.2
-screenshot "$shots/after_dash.png"
-dash_after=$(bar_right "$shots/after_dash.png" 96)
+# A slow frame may fall between a short press's ends: the button is held a while.
+xdotool mousedown 3 && sleep 0.4 && xdotool mouseup 3
+for _ in $(seq 1 20); do
+  screenshot "$shots/after_dash.png"
+  dash_after=$(bar_right "$shots/after_dash.png" 96)
+  [ "$dash_after" -lt $((dash_full - 60)) ] && break
+  sleep 0.2
+done
 echo "dash bar just after the dash: to $dash_after"
 [ "$dash_after" -lt $((dash_full - 60)) ] || fail "the dash did not empty the dash bar"
-sleep 1.5
-screenshot "$shots/refilled.png"
-dash_again=$(bar_right "$shots/refilled.png" 96)
+for _ in $(seq 1 30); do
+  sleep 1
+  screenshot "$shots/refilled.png"
+  dash_again=$(bar_right "$shots/refilled.png" 96)
+  [ "$dash_again" -ge 270 ] && break
+done
 echo "dash bar after the cooldown: to $dash_again"
 [ "$dash_again" -ge 270 ] || fail "the dash bar did not fill again"
 
@@ -63,19 +80,22 @@ echo "first spirit slot centre: $r $g $b"
 # Into the south clearing: its one wave shows a marker, the enemies their health,
 # and the first hit empties the guardian's third heart.
 xdotool keydown s
-wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 10 || { xdotool keyup s; fail "no encounter started"; }
+wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 60 || { xdotool keyup s; fail "no encounter started"; }
 sleep 0.4
 xdotool keyup s
-sleep 1.8  # the wave fades in
-screenshot "$shots/fight.png"
-read -r r g b <<<"$(probe "$shots/fight.png" at 560 44)"
+for _ in $(seq 1 30); do
+  sleep 1  # the wave fades in
+  screenshot "$shots/fight.png"
+  read -r r g b <<<"$(probe "$shots/fight.png" at 560 44)"
+  pips=$(probe "$shots/fight.png" share 224 74 90 40)
+  [ $((r + g + b)) -gt 200 ] && awk -v s="$pips" 'BEGIN { exit !(s > 0.0005) }' && break
+done
 echo "wave marker: $r $g $b"
 [ $((r + g + b)) -gt 200 ] || fail "no wave marker for the encounter's wave"
-pips=$(probe "$shots/fight.png" share 224 74 90 40)
 echo "enemy health pip share: $pips"
 awk -v s="$pips" 'BEGIN { exit !(s > 0.0005) }' || fail "no enemy health pips"
 hit=0
-for _ in $(seq 1 30); do
+for _ in $(seq 1 60); do
   screenshot "$shots/hit.png"
   read -r r g b <<<"$(probe "$shots/hit.png" at 144 42)"
   if ! { [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ]; }; then hit=1; break; fi

@@ -77,10 +77,33 @@ shot() {
   echo "$dir/$1.png"
 }
 
-# press KEY: holds a key for a few frames, as a player would.
+# until_pixel NAME X Y CONDITION [SECONDS]: screenshots (kept as NAME) until the
+# pixel at X Y meets CONDITION, an awk test over r, g and b such as
+# 'r > 150 && g > 130'; prints the last shot's path and fails if time ran out.
+# Checks wait for what they look for rather than for a fixed time: a sanitizer
+# build on a busy machine runs the game's clock well behind the wall's.
+until_pixel() {
+  local name=$1 x=$2 y=$3 condition=$4 limit=${5:-30} path r g b
+  for _ in $(seq 1 "$limit"); do
+    path=$(shot "$name")
+    read -r r g b <<<"$(probe "$path" at "$x" "$y")"
+    if awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($condition) }"; then
+      echo "$path"
+      return 0
+    fi
+    sleep 1
+  done
+  echo "$name at $x $y: $r $g $b, not $condition" >&2
+  echo "$path"
+  return 1
+}
+
+# press KEY: holds a key for a few frames, as a player would. The game samples
+# the keyboard once a frame, and a sanitizer build on a busy machine may draw
+# only a few frames a second.
 press() {
   xdotool keydown "$1"
-  sleep 0.2
+  sleep 0.4
   xdotool keyup "$1"
 }
 
@@ -146,4 +169,46 @@ alike() {
   share=$(screen_share "$1" "$2" "$3" "$4" "$5" "$6")
   echo "$7: $share alike"
   more_than "$share" 0.8 || fail "$7: the screen is not as before"
+}
+# until_match NAME IMAGE X0 Y0 X1 Y1 TOLERANCE below|above LIMIT [SECONDS]:
+# screenshots (kept as NAME) until the share of the rectangle alike with IMAGE
+# (within TOLERANCE) is below or above LIMIT; leaves the share in SHARE and the
+# last shot's path in LAST_SHOT, and fails if time ran out.
+until_match() {
+  local name=$1 image=$2 tolerance=$7 side=$8 limit=$9 seconds=${10:-60}
+  for _ in $(seq 1 "$seconds"); do
+    LAST_SHOT=$(shot "$name")
+    SHARE=$("$QUILM_TEST_TOOLS/screen_match" "$LAST_SHOT" "$image" "$3" "$4" "$5" "$6" "$tolerance")
+    if [ "$side" = below ]; then less_than "$SHARE" "$limit" && return 0; else more_than "$SHARE" "$limit" && return 0; fi
+    sleep 1
+  done
+  return 1
+}
+# until_differs NAME IMAGE X0 Y0 X1 Y1 WHAT, until_alike ...: differs and alike,
+# looking again each second for up to a minute.
+until_differs() {
+  until_match "$1" "$2" "$3" "$4" "$5" "$6" 12 below 0.5 && echo "$7: $SHARE alike" ||
+    fail "$7: the screen did not change ($SHARE alike)"
+}
+until_alike() {
+  until_match "$1" "$2" "$3" "$4" "$5" "$6" 12 above 0.8 && echo "$7: $SHARE alike" ||
+    fail "$7: the screen is not as before ($SHARE alike)"
+}
+# until_menu NAME: waits for the main menu's fade-in to be over (the Play
+# button's parchment at full brightness, the pointer kept off it); prints the shot.
+until_menu() {
+  xdotool mousemove 640 100
+  until_pixel "$1" 830 345 'r > 205 && g > 190' 60 || fail "the main menu did not show"
+}
+# until_level_shown NAME: waits for the forest level's fade-in (its floor's green
+# over most of the screen); prints the shot.
+until_level_shown() {
+  local path green
+  for _ in $(seq 1 60); do
+    path=$(shot "$1")
+    green=$(probe "$path" share 80 130 50 60)
+    if more_than "$green" 0.6; then echo "$path"; return 0; fi
+    sleep 1
+  done
+  fail "the level did not show (floor share $green)"
 }

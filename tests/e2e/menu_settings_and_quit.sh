@@ -8,31 +8,24 @@ out=$SCRATCH/stdout.txt
 # The menu's picture and its buttons sit right of the middle; the pause backdrop
 # and the prompt cover them.
 region=(700 250 1180 700)
-sleep 1.5  # the menu's fade-in over
-xdotool mousemove 640 100
-sleep 0.5
-menu=$(shot menu)
+menu=$(until_menu menu)
 
 click_at 940 425  # Settings
-sleep 1
-differs "$(shot settings_page)" "$menu" "${region[@]}" "settings page over the menu"
+until_differs settings_page "$menu" "${region[@]}" "settings page over the menu"
 click_at 992 641  # the page's Back button
 xdotool mousemove 640 100
-sleep 1
-alike "$(shot menu_again)" "$menu" "${region[@]}" "menu after Back"
+until_alike menu_again "$menu" "${region[@]}" "menu after Back"
 
 click_at 940 635  # Quit
-sleep 1
-differs "$(shot quit_prompt)" "$menu" "${region[@]}" "quit prompt over the menu"
+until_differs quit_prompt "$menu" "${region[@]}" "quit prompt over the menu"
 click_at 800 480  # No
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "No ended the game"
 xdotool mousemove 640 100
-sleep 0.5
-alike "$(shot menu_after_no)" "$menu" "${region[@]}" "menu after No"
+until_alike menu_after_no "$menu" "${region[@]}" "menu after No"
 
 click_at 940 635  # Quit
-sleep 1
+until_differs quit_prompt_again "$menu" "${region[@]}" "quit prompt once more"
 click_at 480 480  # Yes
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "status $GAME_STATUS after Yes, expected 1"

@@ -10,7 +10,9 @@ out=$SCRATCH/stdout.txt
 count() { grep -cx "$1" "$out" || true; }
 # The pause menu's column of buttons on the left; the level shows there otherwise.
 column=(40 150 360 560)
-sleep 1.5
+# The prompt's Yes button, in the middle of the screen.
+prompt=(400 450 560 510)
+until_menu menu >/dev/null
 click_at 940 320  # Play
 wait_for_line "$out" "Tutorial Initialize" 30
 sleep 1
@@ -26,37 +28,31 @@ wait_for_line "$out" "Game Init" 20
 phases=$(grep -xE '(Tutorial|Background|Game) (Load|Initialize|Init|Shutdown|Unload)' "$out" | tr '\n' ',')
 [ "$phases" = "Tutorial Load,Tutorial Initialize,Background Load,Background Initialize,Tutorial Shutdown,Tutorial Unload,Game Load,Game Init," ] ||
   fail "tutorial phases out of order: $phases"
-sleep 2  # the level's fade-in
 xdotool mousemove 1100 100
-level=$(shot level)
+level=$(until_level_shown level)
 
 press Escape
-sleep 0.8
-paused=$(shot paused)
-differs "$paused" "$level" "${column[@]}" "pause key over the level"
+until_differs paused "$level" "${column[@]}" "pause key over the level"
+paused=$LAST_SHOT
 click_at 200 189  # Resume
 xdotool mousemove 1100 100
-sleep 1
-differs "$(shot resumed)" "$paused" "${column[@]}" "level after Resume"
+until_differs resumed "$paused" "${column[@]}" "level after Resume"
 
 # Focus to the root window: the game loses its focus and pauses with its menu.
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 xdotool windowfocus "$root"
-sleep 1
-alike "$(shot focus_lost)" "$paused" "${column[@]}" "pause menu after the focus went"
+until_alike focus_lost "$paused" "${column[@]}" "pause menu after the focus went"
 xdotool windowfocus --sync "$WIN"
 sleep 0.5
 
 click_at 200 509  # Main Menu
-sleep 1
-shot main_menu_prompt >/dev/null
+until_differs main_menu_prompt "$paused" "${prompt[@]}" "prompt over the pause menu"
 click_at 480 480  # Yes
 wait_for_line "$out" "Game Unload" 20
 wait_for_line "$out" "Menu Initialize" 20
 [ "$(count 'Menu Initialize')" -eq 2 ] || fail "no fresh menu"
 grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
-sleep 1.5
-shot fresh_menu >/dev/null
+until_menu fresh_menu >/dev/null
 click_at 940 320  # Play
 wait_for_line "$out" "Menu Unload" 20
 for _ in $(seq 1 50); do [ "$(count 'Tutorial Initialize')" -eq 2 ] && break; sleep 0.2; done

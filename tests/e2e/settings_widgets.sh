@@ -4,8 +4,8 @@
 # quitting, Quilm.ini; a key row clicked and given a new key with the real
 # keyboard, after which the guardian walks with that key; the fullscreen box
 # follows both its click and F11. Screenshots stay in the build folder's
-# screenshots/settings_widgets. Exits 77 (skipped) while the menu opens no
-# settings page; the window test SettingsLayers drives the widgets meanwhile.
+# screenshots/settings_widgets. Each step waits for what it looks for: a
+# sanitizer build on a busy machine draws only a few frames a second.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 shots="$QUILM_RUN_DIR/../screenshots/settings_widgets"
@@ -16,11 +16,6 @@ button_at() {
   jq -r --arg a "$2" '.value0.ptr_wrapper.data | select(.action_ == $a) |
     "\((.BaseUI.position_.x + .offset_.x + 1) * 640 | floor) \((1 - .BaseUI.position_.y - .offset_.y) * 360 | floor)"' \
     "$SCRATCH/Data/UI/$1"/*.json 2>/dev/null | head -n 1
-}
-click_at() {
-  xdotool mousemove "$1" "$2"; sleep 0.4
-  xdotool mousedown 1; sleep 0.3
-  xdotool mouseup 1; sleep 0.6
 }
 # greenish X Y: whether the pixel is the tick's green.
 greenish() {
@@ -37,44 +32,57 @@ knob_x() {
   done
   echo 0
 }
+# until_shot NAME TEST...: screenshots (into the shots folder) until TEST, run
+# with the shot's path appended, succeeds; up to half a minute.
+until_shot() {
+  local name=$1
+  shift
+  for _ in $(seq 1 30); do
+    screenshot "$shots/$name.png"
+    "$@" "$shots/$name.png" && return 0
+    sleep 1
+  done
+  return 1
+}
+knob_found() { [ "$(knob_x "$1" "$music_row")" -ne 0 ]; }
+knob_moved() { [ "$(knob_x "$1" "$music_row")" -gt $((knob + 100)) ]; }
+ticked() { greenish "$1" "$tick_x" "$tick_y"; }
+unticked() { ! greenish "$1" "$tick_x" "$tick_y"; }
+# The waiting key row's green question mark.
+asks_for_key() { awk -v s="$(probe "$1" share 51 255 128 40)" 'BEGIN { exit !(s > 0.00005) }'; }
+asks_no_more() { ! asks_for_key "$1"; }
 
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
 win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 xdotool windowfocus --sync "$win"
-sleep 1.5
+until_menu menu >/dev/null
 read -r sx sy <<<"$(button_at MainMenu SettingsMainMenu)"
 click_at "$sx" "$sy"
-sleep 0.5
-screenshot "$shots/settings.png"
 music_row=258  # the music track's height in window pixels
+tick_x=806 tick_y=404
+until_shot settings knob_found || fail "the main menu's Settings opened no settings page"
 knob=$(knob_x "$shots/settings.png" "$music_row")
-if [ "$knob" -eq 0 ]; then
-  echo "settings_widgets: skipped, the main menu opens no settings page yet"
-  exit 77
-fi
 echo "music knob at $knob"
 
 # Drag the music knob three quarters of the way to the right end.
-xdotool mousemove 980 "$music_row"; sleep 0.3
-xdotool mousedown 1; sleep 0.3
-for x in 1010 1040 1070 1100 1120; do xdotool mousemove "$x" $((music_row + 6)); sleep 0.15; done
-xdotool mouseup 1; sleep 0.4
-screenshot "$shots/music_dragged.png"
+xdotool mousemove 980 "$music_row"; sleep 0.8
+xdotool mousedown 1; sleep 0.8
+for x in 1010 1040 1070 1100 1120; do xdotool mousemove "$x" $((music_row + 6)); sleep 0.3; done
+sleep 0.8
+xdotool mouseup 1
+until_shot music_dragged knob_moved || true
 moved=$(knob_x "$shots/music_dragged.png" "$music_row")
 echo "music knob after the drag at $moved"
 [ "$moved" -gt $((knob + 100)) ] || fail "the knob did not follow the drag"
 
 # The fullscreen box: the game starts fullscreen, a click makes it windowed, F11 brings it back.
-tick_x=806 tick_y=404
 greenish "$shots/settings.png" "$tick_x" "$tick_y" || fail "the fullscreen box is not ticked in fullscreen"
 click_at 812 398
-xdotool mousemove 1100 600; sleep 0.3
-screenshot "$shots/windowed.png"
-greenish "$shots/windowed.png" "$tick_x" "$tick_y" && fail "the box is still ticked after the click"
-xdotool keydown F11; sleep 0.3; xdotool keyup F11; sleep 0.6
-screenshot "$shots/f11.png"
-greenish "$shots/f11.png" "$tick_x" "$tick_y" || fail "F11 did not tick the box again"
+xdotool mousemove 1100 600
+until_shot windowed unticked || fail "the box is still ticked after the click"
+press F11
+until_shot f11 ticked || fail "F11 did not tick the box again"
 
 # The controls page, when the menu's pause page offers it: Up becomes I.
 remapped=0
@@ -83,22 +91,26 @@ if [ -n "${cx:-}" ]; then
   click_at "$cx" "$cy"
   screenshot "$shots/controls.png"
   click_at 608 240  # the Up row
-  screenshot "$shots/controls_waiting.png"
-  xdotool keydown i; sleep 0.3; xdotool keyup i; sleep 0.4
-  screenshot "$shots/controls_up_on_i.png"
+  until_shot controls_waiting asks_for_key || fail "the Up row does not wait for a key"
+  press i
+  until_shot controls_up_on_i asks_no_more || fail "the Up row took no key"
   remapped=1
   read -r bx by <<<"$(button_at PauseMenuMainMenu Resume)"
   [ -n "${bx:-}" ] && click_at "$bx" "$by"
+  until_menu menu_again >/dev/null
   read -r px py <<<"$(button_at MainMenu Play)"
   click_at "$px" "$py"
   until_level
-  sleep 2.5
-  screenshot "$shots/level.png"
-  xdotool keydown i; sleep 1.5; xdotool keyup i; sleep 0.3
-  screenshot "$shots/walked_with_i.png"
-  same=$("$QUILM_TEST_TOOLS/screen_match" "$shots/walked_with_i.png" "$shots/level.png" 0 0 1280 720 8)
-  echo "view unchanged after holding I: $same"
-  awk -v s="$same" 'BEGIN { exit !(s < 0.6) }' || fail "the guardian did not walk with the new key"
+  cp "$(until_level_shown level)" "$shots/level.png"
+  # Held until the view has moved on (the camera follows the guardian).
+  xdotool keydown i
+  sleep 1
+  walked=0
+  until_match walked_with_i "$shots/level.png" 0 0 1280 720 8 below 0.6 30 && walked=1
+  xdotool keyup i
+  cp "$LAST_SHOT" "$shots/walked_with_i.png"
+  echo "view unchanged after holding I: $SHARE"
+  [ "$walked" -eq 1 ] || fail "the guardian did not walk with the new key"
 else
   echo "the menu's pause page has no Controls button yet: the window test covers the key rows"
 fi

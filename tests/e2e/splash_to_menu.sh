@@ -61,7 +61,7 @@ echo "splash logo match: $share"
 grep -qx "Loading Load" "$out" && fail "the splash ended before Space was pressed"
 
 xdotool keydown --window "$win" space
-sleep 0.15
+sleep 0.4  # over a few of a slow build's frames
 xdotool keyup --window "$win" space
 wait_for_line "$out" "Splash Unload" 10
 

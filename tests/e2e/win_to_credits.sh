@@ -29,26 +29,30 @@ wait_for_line "$out" "YOU WIN" 10
 wait_for_line "$out" "Game Unload" 20
 grep -A3 "^Game Shutdown" "$out" | grep -v "loading texture" | head -n 4 | tr '\n' '|' |
   grep -q "^Game Shutdown|Ending Load|Ending Initialize|Game Unload|" || fail "the level did not hand over to the ending"
-sleep 2.5
-tableau=$(shot ending_tableau)
-colours=$(probe "$tableau" colours)
+# The ending fades in on the forest.
+for _ in $(seq 1 60); do
+  sleep 1
+  tableau=$(shot ending_tableau)
+  colours=$(probe "$tableau" colours)
+  [ "$colours" -gt 500 ] && break
+done
 echo "ending colours: $colours"
 [ "$colours" -gt 500 ] || fail "the ending shows no forest"
 sleep 2.5  # the Elder speaks after three seconds
 shot ending_elder_speaks >/dev/null
 
 # Each press pages once; presses while nothing waits for one are ignored.
-for _ in $(seq 1 60); do
+for _ in $(seq 1 150); do
   grep -q "^Win Load" "$out" && break
   press space
   sleep 0.5
 done
 wait_for_line "$out" "Win Initialize" 20
-sleep 1.5  # the cloud has fallen through
-win=$(shot win_screen)
-match=$("$QUILM_TEST_TOOLS/screen_match" "$win" "$SCRATCH/Assets/Screens/WinScreen.png" 300 180 1000 520 24)
-echo "win picture match: $match"
-awk -v m="$match" 'BEGIN { exit !(m > 0.8) }' || fail "no win screen"
+# The cloud falls through and uncovers the picture.
+until_match win_screen "$SCRATCH/Assets/Screens/WinScreen.png" 300 180 1000 520 24 above 0.8 ||
+  fail "no win screen ($SHARE alike)"
+win=$LAST_SHOT
+echo "win picture match: $SHARE"
 read -r r g b <<<"$(probe "$win" at 108 562)"
 echo "Main Menu label: $r $g $b"
 
@@ -56,8 +60,8 @@ echo "Main Menu label: $r $g $b"
 click_at 1120 655
 xdotool mousemove 640 700
 wait_for_line "$out" "Win Unload" 20
-sleep 3
-credits=$(shot credits_after_win)
+# The scroll's sheet reaches the bottom edge, where the win screen has grass.
+credits=$(until_pixel credits_after_win 500 712 'r > 120 && g > 100' 60) || fail "the credits scroll did not open"
 read -r r g b <<<"$(probe "$credits" at 60 360)"
 echo "credits backdrop: $r $g $b"
 [ "$r" -lt 20 ] && [ "$g" -lt 20 ] && [ "$b" -lt 20 ] || fail "the credits do not roll over the win screen"
@@ -69,8 +73,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ "$(grep -c '^Menu Initialize' "$out")" -eq 2 ] || fail "no fresh main menu after the credits"
-sleep 2  # the menu's fade-in
-menu=$(shot menu_after_credits)
+menu=$(until_pixel menu_after_credits 830 345 'r > 150 && g > 130' 60) || true  # the menu's fade-in
 read -r r g b <<<"$(probe "$menu" at 830 345)"
 echo "Play's parchment: $r $g $b"
 [ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu's buttons are not back"

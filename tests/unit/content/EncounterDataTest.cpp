@@ -189,6 +189,49 @@ TEST_F(ShippedEncounters, BarriersRiseAroundTheGuardianAndItsFoesWithoutTouching
   }
 }
 
+// Flood-fills the guardian's position on a grid from the trigger's centre: once
+// the barriers stand, no spot it can stand on lies outside the ring. (Thin walls
+// laid corner to corner leave slits the guardian slips through.)
+TEST_F(ShippedEncounters, OnceTheBarriersStandNothingTheGuardiansSizeGetsOut) {
+  GameObject& player = world_.AddPlayer();
+  auto* playerBox = player.Get<SquareCollider>();
+  constexpr float kStep = 10.0f;
+  for (const Encounter& e : encounters_) {
+    SCOPED_TRACE(e.name_);
+    std::vector<std::unique_ptr<IObject>> fences;
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const SpawnInfo& b : e.barriers_) {
+      fences.emplace_back(static_cast<IObject*>(b.CreateObject()));
+      low = glm::min(low, glm::vec2(b.spawnPos));
+      high = glm::max(high, glm::vec2(b.spawnPos));
+    }
+    low -= 400.0f;  // past every fence's box
+    high += 400.0f;
+    const glm::vec2 start = glm::round((e.lowerLeft_ + e.upperRight_) * 0.5f / kStep);
+    auto free = [&](glm::ivec2 cell) {
+      const glm::vec2 at = glm::vec2(cell) * kStep;
+      player.Get<Transform>()->position_ = {at.x, at.y, 0, 1};
+      for (const auto& fence : fences) {
+        if (playerBox->IsColliding(*fence->Get<SquareCollider>())) return false;
+      }
+      return true;
+    };
+    std::set<std::pair<int, int>> seen{{static_cast<int>(start.x), static_cast<int>(start.y)}};
+    std::vector<glm::ivec2> open{glm::ivec2(start)};
+    while (!open.empty()) {
+      const glm::ivec2 cell = open.back();
+      open.pop_back();
+      const glm::vec2 at = glm::vec2(cell) * kStep;
+      ASSERT_TRUE(at.x > low.x && at.y > low.y && at.x < high.x && at.y < high.y)
+          << "the guardian gets out at " << at.x << ", " << at.y;
+      for (glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+        const glm::ivec2 next = cell + step;
+        if (seen.insert({next.x, next.y}).second && free(next)) open.push_back(next);
+      }
+    }
+  }
+}
+
 TEST_F(ShippedEncounters, TheBurningSceneryHasAHealedLookForTheEnding) {
   LoadTextureList("Data/AllTextures.json");
   std::set<std::string> textures;

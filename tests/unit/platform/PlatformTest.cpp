@@ -31,6 +31,7 @@ TEST(FileSystem, ListingIsSortedAndHoldsRegularFilesOnly) {
   EXPECT_EQ(ListRegularFiles(dir.path()),
             (std::vector<std::string>{dir.path() + "/Z.json", dir.path() + "/a.json", dir.path() + "/b.json"}));
   EXPECT_EQ(ListSubfolders(dir.path()), (std::vector<std::string>{dir.path() + "/folder"}));
+  EXPECT_EQ(ListSubfolders(dir.path() + "/"), (std::vector<std::string>{dir.path() + "/folder"}));
   EXPECT_TRUE(ListRegularFiles(dir.path() + "/missing").empty());
 }
 
