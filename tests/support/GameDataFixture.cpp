@@ -81,6 +81,8 @@ GameDataFixture::~GameDataFixture() {
   Boundaries.clear();
   FloorMaterials.clear();
   SetGlyphTextures(nullptr);
+  SetObjectFactory(0, nullptr);
+  SetObjectFactory(3, nullptr);
   std::filesystem::current_path(oldDir_);
 }
 

@@ -7,6 +7,9 @@
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/EngineSteps.h"
+#include "core/GameObjectManager.h"
+#include "core/LevelLoader.h"
+#include "graphics/EmitterManager.h"
 #include "support/FakeTicks.h"
 
 namespace {
@@ -166,6 +169,12 @@ TEST(EngineRegistration, TheTenSystemsInTheirFixedOrderAndNames) {
   EXPECT_EQ(names, (std::vector<std::string>{"Input System", "Game Object Manager", "Emitter Manager",
                                              "Scene Manager", "Encounter Manager", "UI Manager", "VFX Manager",
                                              "Animation", "Sound System", "GraphicsClient"}));
+  // The game's object factories, overlays and emitter hook stay installed
+  // otherwise, and change what later tests in the same process build.
+  SetObjectFactory(0, nullptr);
+  SetObjectFactory(3, nullptr);
+  GameObjectManager::GetInstance()->overlayBuilder_ = nullptr;
+  EmitterManager::DestroyInstance();
 }
 
 }  // namespace
