@@ -150,26 +150,9 @@ until_level() {
   wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
 }
 
-# screen_share SHOT IMAGE X0 Y0 X1 Y1: the share of the rectangle's pixels that
-# two screenshots (or a screenshot and a picture) have alike.
-screen_share() { "$QUILM_TEST_TOOLS/screen_match" "$1" "$2" "$3" "$4" "$5" "$6" 12; }
 # less_than A B, more_than A B: compares two decimal numbers.
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-# differs SHOT IMAGE RECT... WHAT: fails unless the rectangle changed (share below 0.5).
-differs() {
-  local share
-  share=$(screen_share "$1" "$2" "$3" "$4" "$5" "$6")
-  echo "$7: $share alike"
-  less_than "$share" 0.5 || fail "$7: the screen did not change"
-}
-# alike SHOT IMAGE RECT... WHAT: fails unless the rectangle stayed (share above 0.8).
-alike() {
-  local share
-  share=$(screen_share "$1" "$2" "$3" "$4" "$5" "$6")
-  echo "$7: $share alike"
-  more_than "$share" 0.8 || fail "$7: the screen is not as before"
-}
 # until_match NAME IMAGE X0 Y0 X1 Y1 TOLERANCE below|above LIMIT [SECONDS]:
 # screenshots (kept as NAME) until the share of the rectangle alike with IMAGE
 # (within TOLERANCE) is below or above LIMIT; leaves the share in SHARE and the

@@ -69,6 +69,8 @@ void Playthrough::Frame() {
 void Playthrough::OnSceneChange(const std::string& scene) {
   if (scene_ == "Game") {
     level_.Track();  // the last rescue ends the level in the frame it happens
+    // Spirits led home together are rescued in that one frame: it is the shot.
+    if (GameView::RescuedCount() > 0) ShotOnce("rescue");
     level_.ReleaseAll();
     if (GameView::LevelComplete()) levelDone_ = true;
   }
