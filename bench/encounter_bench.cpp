@@ -11,11 +11,14 @@
 #include <memory>
 #include <sstream>
 
+#include "Timing.h"
+#include "app/EngineSteps.h"
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
+#include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "core/Transform.h"
 #include "gameplay/Difficulty.h"
@@ -34,8 +37,6 @@
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "platform/FileSystem.h"
-#include "Timing.h"
-#include "scenes/SceneManager.h"
 // Header-only helpers: a scene that only carries a name, a keyboard nobody presses.
 #include "../tests/support/FakeInputSource.h"
 #include "../tests/support/NamedScene.h"
@@ -110,6 +111,7 @@ void Frame() {
 }  // namespace
 
 int main() {
+  ConnectLayers();  // the game's own rules and views, as the game connects them
   // Push-backs and the encounter's start are told on stdout; keep them out of the figures.
   std::ostringstream sink;
   std::streambuf* out = std::cout.rdbuf(sink.rdbuf());

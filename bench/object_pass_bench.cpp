@@ -9,12 +9,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/EngineSteps.h"
+#include "core/CircleCollider.h"
 #include "core/DataPaths.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "gameplay/CircleCollider.h"
-#include "gameplay/Physics.h"
-#include "gameplay/SquareCollider.h"
+#include "core/Physics.h"
+#include "core/SquareCollider.h"
 #include "graphics/Camera.h"
 #include "platform/Random.h"
 
@@ -88,6 +89,7 @@ void BuildScene(GameObjectManager& manager) {
 }  // namespace
 
 int main() {
+  ConnectLayers();  // the game's own rules and views, as the game connects them
   const fs::path root = fs::temp_directory_path() / "quilm-object-bench";
   WriteObjectFiles(root);
   Camera::GetInstance()->cullRect_ = {-3000, -2000, 3000, 2000};

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Timing.h"
+#include "app/EngineSteps.h"
 #include "core/EngineException.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/Emitter.h"
@@ -15,7 +17,6 @@
 #include "graphics/ParticlePass.h"
 #include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
-#include "Timing.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void RegisterTextures() {
 }  // namespace
 
 int main() {
+  ConnectLayers();  // the game's own rules and views, as the game connects them
   try {
     RegisterTextures();
     MapManager::GetInstance();

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineSteps.h"
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/SceneManager.h"
 #include "core/Transform.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
@@ -29,7 +31,6 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
-#include "scenes/SceneManager.h"
 // Header-only: the scene that only carries a name.
 #include "../tests/support/NamedScene.h"
 
@@ -131,6 +132,7 @@ double MsPerFrame(int frames, const std::function<void()>& frame) {
 }  // namespace
 
 int main() {
+  ConnectLayers();  // the game's own rules and views, as the game connects them
   GraphicsClient* client = GraphicsClient::GetInstance();
   bool gl = false;
   try {

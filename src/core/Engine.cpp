@@ -7,7 +7,6 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
-#include "core/EngineSteps.h"
 #include "core/InputSystem.h"
 
 bool isRunning = true;
@@ -23,12 +22,7 @@ void Report(const EngineException& e) { std::cerr << e.message_ << std::endl; }
 
 }  // namespace
 
-Engine::Engine(TickSource& ticks)
-    : lastTicks_(ticks.Ticks()),
-      ticks_(ticks),
-      dataSteps_(DefaultDataSteps()),
-      soundStartup_(DefaultSoundStartup()),
-      shutdownSteps_(DefaultShutdownSteps()) {}
+Engine::Engine(TickSource& ticks) : lastTicks_(ticks.Ticks()), ticks_(ticks) {}
 
 void Engine::AddSystem(ISystem* system) {
   try {
@@ -46,7 +40,7 @@ void Engine::Initialize() {
       Report(e);
     }
   }
-  soundStartup_();  // unguarded: the game cannot run without its sound banks
+  if (soundStartup_) soundStartup_();  // unguarded: the game cannot run without its sound banks
   const size_t count = systems_.size();
   for (size_t i = 0; i < count; ++i) {
     if (systems_[i]->name_ == "Sound System") continue;

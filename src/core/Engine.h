@@ -12,8 +12,8 @@ class Engine {
  public:
   using Step = std::function<void()>;
 
-  // The data steps, sound start-up and shutdown steps default to the game's
-  // own (EngineSteps); tests replace them.
+  // No data steps, sound start-up or shutdown steps until they are set: the
+  // program that runs the engine gives the game's own.
   explicit Engine(TickSource& ticks);
 
   void AddSystem(ISystem* system);

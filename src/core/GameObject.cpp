@@ -5,15 +5,22 @@
 #include "core/EmitterLink.h"
 #include "core/EngineException.h"
 #include "core/ModuleLoader.h"
+#include "core/Physics.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
-#include "gameplay/Physics.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/GraphicsModule.h"
 
 namespace {
 
 std::int32_t lastObjectId = 0;
+
+// The object's look, which the graphics layer registers; code 49 when its file
+// is missing or holds another kind of module.
+Module* LoadGraphicsModule(const std::string& name) {
+  Module* module = LoadModule(name, ModuleType::GraphicsModule);
+  if (module && module->type_ == ModuleType::GraphicsModule) return module;
+  delete module;
+  throw MissingModule("Object's graphics module was not created.", name, ModuleType::GraphicsModule);
+}
 
 }  // namespace
 
@@ -21,7 +28,7 @@ GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(nam
   try {
     AddModule(new Physics());
     AddModule(LoadRequiredModule<Transform>(name, "Object's transform module was not created."));
-    AddModule(LoadRequiredModule<GraphicsModule>(name, "Object's graphics module was not created."));
+    AddModule(LoadGraphicsModule(name));
     AddModule(new TimerModule());
   } catch (...) {
     // No destructor runs for a half-built object: free what was made.
@@ -31,9 +38,7 @@ GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(nam
 }
 
 GameObject::~GameObject() {
-  if (const GraphicsModule* graphics = Get<GraphicsModule>()) {
-    AnimationManager::GetInstance()->Stop(graphics->currentAnimation_, graphics->animationId_);
-  }
+  if (Module* graphics = GetModule(ModuleType::GraphicsModule)) graphics->OwnerDestroyed();
   ReleaseModules();
 }
 

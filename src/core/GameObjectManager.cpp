@@ -1,21 +1,14 @@
 #include "core/GameObjectManager.h"
 
-#include <cmath>
-
+#include "core/CircleCollider.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
-#include "core/TimerModule.h"
+#include "core/LevelRules.h"
+#include "core/SceneManager.h"
+#include "core/SquareCollider.h"
 #include "core/Transform.h"
-#include "gameplay/CircleCollider.h"
-#include "gameplay/EnemyBehavior.h"
-#include "gameplay/KodamaBehavior.h"
-#include "gameplay/Physics.h"
-#include "gameplay/PlayerBehavior.h"
-#include "gameplay/SquareCollider.h"
-#include "graphics/Camera.h"
-#include "graphics/GraphicsModule.h"
-#include "scenes/SceneManager.h"
+#include "core/ViewLink.h"
 
 GameObjectManager* GameObjectManager::instance_ = nullptr;
 
@@ -24,28 +17,6 @@ namespace {
 // The culling test: inside rect (left, bottom, right, top) grown by 400, edges included.
 bool NearView(float x, float y, const glm::vec4& rect) {
   return x - 400 <= rect.z && y - 400 <= rect.w && rect.x <= x + 400 && rect.y <= y + 400;
-}
-
-// The arrow angle of a compass facing, in steps of 0.785375; 0 for anything else.
-float FacingAngle(const std::string& facing) {
-  static const struct {
-    const char* facing;
-    float angle;
-  } kAngles[] = {{"E", 0.0f},        {"NE", 0.785375f}, {"N", 1.57075f},    {"NW", 2.3561249f},
-                 {"W", 3.1415f},     {"SW", 3.926875f}, {"S", 4.7122498f},  {"SE", 5.497625f}};
-  for (const auto& entry : kAngles) {
-    if (facing == entry.facing) return entry.angle;
-  }
-  return 0.0f;
-}
-
-// Along the velocity when it has both components, else along the facing.
-float IndicatorAngle(const GameObject& object) {
-  const Physics* physics = object.Get<Physics>();
-  const glm::vec4 v = physics ? physics->velocity_ : glm::vec4(0.0f);
-  if (v.x != 0.0f && v.y != 0.0f) return std::atan2(v.y, v.x);
-  const GraphicsModule* graphics = object.Get<GraphicsModule>();
-  return graphics ? FacingAngle(graphics->previousFacing_) : 0.0f;
 }
 
 }  // namespace
@@ -76,7 +47,7 @@ void GameObjectManager::Update(float dt) {
 }
 
 void GameObjectManager::DeleteDeadAndCull() {
-  const glm::vec4 cull = Camera::GetInstance()->cullRect_;
+  const glm::vec4 cull = CurrentCameraView().cullRect;
   collidables_.clear();
   std::vector<GameObject*> dead;
   std::size_t kept = 0;
@@ -124,9 +95,9 @@ void GameObjectManager::CountRescued() {
   SceneManager* scenes = SceneManager::GetInstance();
   rescuedCount_ = 0;
   if (scenes->levelComplete_) return;
+  const auto& isRescued = LevelRulesInUse().isRescued;
   for (GameObject* spirit : kodamas_) {
-    const auto* behavior = spirit->GetBehavior<KodamaBehavior>();
-    if (behavior && behavior->rescued_) ++rescuedCount_;
+    if (isRescued && isRescued(*spirit)) ++rescuedCount_;
   }
   if (rescuedCount_ >= static_cast<std::int32_t>(kodamas_.size()) && IsGameplaySceneActive()) {
     scenes->levelComplete_ = true;
@@ -142,13 +113,9 @@ void GameObjectManager::AddObject(GameObject* object) {
 void GameObjectManager::SetPlayerRespawnPoint(const GameObject& tree) {
   for (GameObject* player : objects_) {
     if (player->type_ != ObjectType::PlayerObject) continue;
-    auto* behavior = dynamic_cast<PlayerBehavior*>(player->GetModule(ModuleType::Behavior));
-    if (!behavior) {
-      behavior = new PlayerBehavior();
-      player->AddModule(behavior);
-    }
-    behavior->respawnPoint_ = tree.Position();
-    behavior->respawnPoint_.y -= 1000;
+    glm::vec4 point = tree.Position();
+    point.y -= 1000;
+    if (LevelRulesInUse().setRespawnPoint) LevelRulesInUse().setRespawnPoint(*player, point);
     return;
   }
 }
@@ -181,12 +148,11 @@ void GameObjectManager::Clear() {
 
 void GameObjectManager::LinkKodamas() {
   const GameObject* tree = FindObject("KodamaTree");
+  const auto& linkToTree = LevelRulesInUse().linkToTree;
+  if (!linkToTree) return;
   for (GameObject* object : objects_) {
     if (object->type_ != ObjectType::NPCObject || !object->NameContains("Kodama")) continue;
-    auto* spirit = object->GetBehavior<KodamaBehavior>();
-    if (!spirit) continue;
-    kodamas_.push_back(object);
-    spirit->tree_ = tree ? tree->id_ : 0;
+    if (linkToTree(*object, tree ? tree->id_ : 0)) kodamas_.push_back(object);
   }
 }
 
@@ -219,14 +185,14 @@ void GameObjectManager::SetDebugColliders(bool on) {
 }
 
 std::vector<MinimapObject> GameObjectManager::GetMinimapObjects() const {
-  const Camera* camera = Camera::GetInstance();
-  const glm::vec2 scale = camera->windowScale_;
+  const CameraView camera = CurrentCameraView();
+  const glm::vec2 scale = camera.windowScale;
   std::vector<MinimapObject> entries;
   bool treeMet = false;
   auto addIfNear = [&](std::int32_t kind, glm::vec4 p) {
     p.x *= scale.x;
     p.y *= scale.y;
-    if (NearView(p.x, p.y, camera->cullRect_)) entries.push_back({kind, p});
+    if (NearView(p.x, p.y, camera.cullRect)) entries.push_back({kind, p});
   };
   for (const GameObject* object : objects_) {
     if (object->type_ == ObjectType::NPCObject && !object->NameContains("Projectile")) {
@@ -243,26 +209,14 @@ std::vector<MinimapObject> GameObjectManager::GetMinimapObjects() const {
 
 std::vector<EnemyIndicator> GameObjectManager::GetEnemyIndicators() const {
   std::vector<EnemyIndicator> entries;
+  const auto& indicator = LevelRulesInUse().enemyIndicator;
+  if (!indicator) return entries;
   for (const GameObject* object : objects_) {
     if (object->type_ != ObjectType::NPCObject || object->name_.empty()) continue;
     const char first = object->name_[0];
     if (first == 'K' || first == 'P' || first == 'E') continue;
-    const auto* enemy = object->GetBehavior<EnemyBehavior>();
-    if (!enemy) continue;
-    const int state = enemy->state_;
-    if (state != EnemyBehavior::kCharge && state != EnemyBehavior::kShoot && state != EnemyBehavior::kAnticipation) {
-      continue;
-    }
     EnemyIndicator entry;
-    entry.position_ = BoxCentre(*object);
-    entry.angle_ = IndicatorAngle(*object);
-    entry.alpha_ = 1.0f;
-    if (state == EnemyBehavior::kAnticipation) {
-      TimerModule* timers = object->Get<TimerModule>();
-      const float left = timers ? timers->Remaining(enemy->stateTimer_) : -1.0f;
-      entry.alpha_ = (0.5f - left) * 2.0f;
-    }
-    entries.push_back(entry);
+    if (indicator(*object, entry)) entries.push_back(entry);
   }
   return entries;
 }

@@ -3,7 +3,7 @@
 #include "core/EmitterLink.h"
 #include "core/EngineException.h"
 #include "core/ModuleLoader.h"
-#include "gameplay/SquareCollider.h"
+#include "core/SquareCollider.h"
 
 IObject::IObject(const std::string& name) : GameObject(name) {
   type_ = ObjectType::IObject;

@@ -2,8 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "graphics/Camera.h"
-#include "graphics/GraphicsClient.h"
+#include "core/ViewLink.h"
 #include "platform/SdlInputSource.h"
 
 InputSystem* InputSystem::instance_ = nullptr;
@@ -94,7 +93,8 @@ std::string InputSystem::GetKeyName(unsigned code) {
 glm::vec2 InputSystem::GetMouseScreenPosition() {
   int x = 0, y = 0;
   source_->GetMousePosition(x, y);
-  const glm::vec4 device = GetScreenToNDC() * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
+  const glm::mat4 toDevice = View().screenToNDC ? View().screenToNDC() : glm::mat4(1.0f);
+  const glm::vec4 device = toDevice * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
   return {device.x, device.y};
 }
 
@@ -103,13 +103,13 @@ glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float 
 }
 
 glm::vec2 InputSystem::GetMouseWorldPosition() {
-  const Camera* camera = Camera::GetInstance();
-  return DeviceToCameraUnits(GetMouseScreenPosition(), {camera->position_.x, camera->position_.y},
-                             camera->viewWidth_, camera->aspect_);
+  const CameraView camera = CurrentCameraView();
+  return DeviceToCameraUnits(GetMouseScreenPosition(), {camera.position.x, camera.position.y}, camera.viewWidth,
+                             camera.aspect);
 }
 
 glm::vec2 InputSystem::GetMouseAimPosition() {
   const glm::vec2 scaled = GetMouseWorldPosition();
-  const glm::vec2 scale = Camera::GetInstance()->windowScale_;
+  const glm::vec2 scale = CurrentCameraView().windowScale;
   return {scaled.x / scale.x, scaled.y / scale.y};
 }

@@ -27,6 +27,8 @@ class Module {
   virtual void Hook1() {}              // unused extension point
   virtual void Update(float dt) = 0;
   virtual void Hook2() {}              // unused extension point
+  // The owning object is being destroyed (not called for clones or loose modules).
+  virtual void OwnerDestroyed() {}
 
   template <class Archive>
   void serialize(Archive&) {}

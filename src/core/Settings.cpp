@@ -8,7 +8,6 @@
 
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
-#include "graphics/GraphicsClient.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 
@@ -87,7 +86,7 @@ void ApplyAudioLine(const std::string& line) {
 void ApplyWindowLine(const std::string& line) {
   std::string key, value;
   Split(line, key, value);
-  if (key == "Fullscreen") GraphicsClient::GetInstance()->SetFullscreen(value != "0");
+  if (key == "Fullscreen" && WindowMode().setFullscreen) WindowMode().setFullscreen(value != "0");
 }
 
 void ApplyControlLine(const std::string& line, std::vector<int>& bindings) {
@@ -150,7 +149,7 @@ void SaveSettings(const std::string& path) {
       << "MusicVolume=" << BusVolume(kMusicBus) << "\n"
       << "SfxVolume=" << BusVolume(kSfxBus) << "\n\n"
       << "[Window]\n"
-      << "Fullscreen=" << (GraphicsClient::GetInstance()->fullscreen_ ? 1u : 0u) << "\n\n"
+      << "Fullscreen=" << (!WindowMode().isFullscreen || WindowMode().isFullscreen() ? 1u : 0u) << "\n\n"
       << "[Controls]\n";
   for (size_t i = 0; i < std::size(kControlKeys); ++i) {
     out << kControlKeys[i] << "=";
@@ -163,4 +162,9 @@ void SaveSettings(const std::string& path) {
     std::cerr << "Could not save the settings to " << path << " (is the folder read-only?); they were not kept."
               << std::endl;
   }
+}
+
+WindowModeSetting& WindowMode() {
+  static WindowModeSetting link;
+  return link;
 }

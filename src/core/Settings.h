@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,14 @@ void SaveSettings(const std::string& path);
 
 // Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.
 void DefaultControls(std::vector<int>& bindings);
+
+// The window mode the settings file keeps, which the graphics layer owns: it
+// installs both at start-up. Without them the file's Fullscreen line is
+// ignored and fullscreen is saved, as a new window starts.
+struct WindowModeSetting {
+  std::function<bool()> isFullscreen;
+  std::function<void(bool)> setFullscreen;
+};
+
+// The process-wide link.
+WindowModeSetting& WindowMode();

@@ -2,7 +2,7 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "graphics/GraphicsModule.h"
 
 void Behavior::Update(float dt) {

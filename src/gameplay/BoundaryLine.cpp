@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/JsonList.h"
+#include "core/Physics.h"
 #include "core/Transform.h"
-#include "gameplay/Physics.h"
 #include "gameplay/PlayerObject.h"
 
 std::vector<BoundaryLine> Boundaries;

@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/JsonList.h"
+#include "core/SquareCollider.h"
 #include "gameplay/PlayerObject.h"
-#include "gameplay/SquareCollider.h"
 
 std::vector<FloorMaterial> FloorMaterials;
 

@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "core/CircleCollider.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
 #include "core/LevelLoader.h"
 #include "core/ModuleLoader.h"
+#include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "gameplay/Behavior.h"
-#include "gameplay/CircleCollider.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/ProjectileBehavior.h"
-#include "gameplay/SquareCollider.h"
 
 NPCObject::NPCObject(const std::string& name) : GameObject(name) {
   type_ = ObjectType::NPCObject;

@@ -5,24 +5,24 @@
 
 #include <cereal/types/polymorphic.hpp>
 
+#include "core/CircleCollider.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
+#include "core/Physics.h"
 #include "core/SoundSystem.h"
+#include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
-#include "gameplay/CircleCollider.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/FloorMaterial.h"
 #include "gameplay/Hitpoints.h"
-#include "gameplay/Physics.h"
 #include "gameplay/PlayerObject.h"
-#include "gameplay/SquareCollider.h"
 #include "gameplay/Steering.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsModule.h"
+#include "graphics/SceneDraw.h"
 #include "graphics/VFXManager.h"
-#include "scenes/SceneDraw.h"
 
 namespace {
 

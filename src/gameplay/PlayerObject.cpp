@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/CircleCollider.h"
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
@@ -10,15 +11,14 @@
 #include "core/JsonFile.h"
 #include "core/LevelLoader.h"
 #include "core/ModuleLoader.h"
+#include "core/Physics.h"
 #include "core/SoundSystem.h"
+#include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
-#include "gameplay/CircleCollider.h"
 #include "gameplay/Hitpoints.h"
-#include "gameplay/Physics.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
-#include "gameplay/SquareCollider.h"
 #include "gameplay/Steering.h"
 
 namespace {

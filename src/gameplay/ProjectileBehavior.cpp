@@ -4,9 +4,9 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/GameObject.h"
+#include "core/Physics.h"
 #include "core/SoundSystem.h"
 #include "core/TimerModule.h"
-#include "gameplay/Physics.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/VFXManager.h"
 

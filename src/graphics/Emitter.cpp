@@ -7,8 +7,8 @@
 
 #include "core/EngineException.h"
 #include "core/GameObject.h"
-#include "gameplay/Physics.h"
-#include "gameplay/SquareCollider.h"
+#include "core/Physics.h"
+#include "core/SquareCollider.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/EllipsePattern.h"
 #include "graphics/EmitterManager.h"

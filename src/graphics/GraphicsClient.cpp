@@ -10,15 +10,15 @@
 #include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsRegistries.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/StartupAssets.h"
-#include "scenes/SceneManager.h"
-#include "scenes/ScenePause.h"
 
 GraphicsClient* GraphicsClient::instance_ = nullptr;
+std::function<void()> GraphicsClient::openPauseOverlay_;
 bool showVelocities = false;
 
 namespace {
@@ -134,7 +134,7 @@ void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (!isPaused) {
         isPaused = true;
-        if (IsGameplaySceneActive()) OpenPauseOverlay();
+        if (IsGameplaySceneActive() && openPauseOverlay_) openPauseOverlay_();
       }
       break;
     default:

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <functional>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -27,6 +29,9 @@ class GraphicsClient : public ISystem {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = true;
+
+  // Opens the pause overlay when the window loses focus in play; the scenes install it.
+  static std::function<void()> openPauseOverlay_;
 
  private:
   GraphicsClient() : ISystem("GraphicsClient") {}

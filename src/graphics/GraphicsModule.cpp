@@ -6,7 +6,7 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/GameObject.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "graphics/AnimationManager.h"
 
 std::string FacingFromAngle(float a) {
@@ -68,5 +68,7 @@ void GraphicsModule::Update(float) {
   StopAnimation();  // so the new facing starts at frame 0
   PlayAnimation(requestedAnimation_);
 }
+
+void GraphicsModule::OwnerDestroyed() { AnimationManager::GetInstance()->Stop(currentAnimation_, animationId_); }
 
 CEREAL_REGISTER_TYPE_WITH_NAME(GraphicsModule, "Graphics")

@@ -27,6 +27,8 @@ class GraphicsModule : public Module {
   Module* Clone() const override { return new GraphicsModule(*this); }
   // An eight-direction object that turned restarts its animation in the new facing.
   void Update(float dt) override;
+  // Stops the animation it plays.
+  void OwnerDestroyed() override;
 
   // Starts baseName (+ facing) from the frame the previous animation reached,
   // or from startFrame_ when useStartFrame_ is set. Does not stop the previous one.

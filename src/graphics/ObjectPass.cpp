@@ -7,9 +7,9 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/Physics.h"
+#include "core/SquareCollider.h"
 #include "core/Transform.h"
-#include "gameplay/Physics.h"
-#include "gameplay/SquareCollider.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"

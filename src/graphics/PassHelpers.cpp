@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/SceneManager.h"
 #include "graphics/Camera.h"
 #include "graphics/TextureManager.h"
-#include "scenes/SceneManager.h"
 
 float LayerDepth(LayerType layer) {
   float z = 0.0f;

@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The picture behind the tutorial and the level, until the level ends.
 class SceneBackground : public IScene {

@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The yes/no prompt before returning to the main menu or quitting: while it
 // lives only its own UI layer "Confirm" is active, over its question and backdrop.

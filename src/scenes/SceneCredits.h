@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The credits overlay: an opaque backdrop, a scroll that unrolls between two
 // rollers, then the credits lines rising over it until the last has passed

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 class GameObject;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The main level: loads level 2, plays the forest music, keeps the player inside
 // the level's boundaries and offers the Ctrl debug keys. The map and objects

@@ -4,12 +4,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/SceneManager.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/SceneDraw.h"
 #include "graphics/TextureManager.h"
-#include "scenes/SceneDraw.h"
-#include "scenes/SceneManager.h"
 #include "scenes/SceneMenu.h"
 
 namespace {

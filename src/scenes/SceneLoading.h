@@ -5,7 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The loading screen: a backdrop, a row of walking spirits and a bar that follows
 // the texture loader. When the loader is done it ends the loading, registers

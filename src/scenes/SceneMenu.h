@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The main menu: the title picture with its pulsing character lighting, the
 // menu music and particle lights, and the "MainMenu" buttons. Its set-up runs

@@ -7,11 +7,11 @@
 
 #include "core/EngineGlobals.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/SceneDraw.h"
 #include "graphics/WindowSize.h"
-#include "scenes/SceneDraw.h"
-#include "scenes/SceneManager.h"
 #include "scenes/SceneSteps.h"
 #include "ui/UIManager.h"
 

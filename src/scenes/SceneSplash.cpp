@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "core/SoundSystem.h"
-#include "scenes/SceneDraw.h"
+#include "graphics/SceneDraw.h"
 #include "scenes/SceneLoading.h"
-#include "scenes/SceneManager.h"
 #include "scenes/SceneSound.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The first scene: starts the music and shows three logos, each with its sound,
 // cross-fading through black; a skip key ends it early. The loading scene follows.

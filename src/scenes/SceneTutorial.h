@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec4.hpp>
 
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // The tutorial level: the Elder Kodama floats beside the player and speaks
 // eight pages of two lines, turned with the space bar; the player cannot lose

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "scenes/SceneDraw.h"
-#include "scenes/SceneManager.h"
+#include "graphics/SceneDraw.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/SoundSystem.h"
 #include "graphics/AnimationManager.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 #include "ui/PointerRule.h"
 
 CEREAL_REGISTER_TYPE(Button)

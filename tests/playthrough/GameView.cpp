@@ -5,6 +5,8 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/SceneManager.h"
+#include "core/SquareCollider.h"
 #include "gameplay/Behavior.h"
 #include "gameplay/Encounter.h"
 #include "gameplay/EncounterManager.h"
@@ -12,10 +14,8 @@
 #include "gameplay/KodamaBehavior.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/PlayerObject.h"
-#include "gameplay/SquareCollider.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicsClient.h"
-#include "scenes/SceneManager.h"
 #include "ui/Button.h"
 #include "ui/UIManager.h"
 

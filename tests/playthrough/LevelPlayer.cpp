@@ -11,9 +11,9 @@
 #include "Screenshots.h"
 #include "ScriptedInput.h"
 #include "core/GameObject.h"
+#include "core/Physics.h"
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/KodamaBehavior.h"
-#include "gameplay/Physics.h"
 #include "gameplay/PlayerObject.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "GameView.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/SquareCollider.h"
 #include "gameplay/BoundaryLine.h"
-#include "gameplay/SquareCollider.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Playthrough.h"
 #include "PlaythroughLog.h"
 #include "Screenshots.h"
-#include "core/GameRun.h"
+#include "app/GameRun.h"
 #include "core/InputSystem.h"
 
 namespace {

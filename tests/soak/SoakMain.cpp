@@ -25,7 +25,7 @@
 
 #include "GameView.h"
 #include "ScriptedInput.h"
-#include "core/GameRun.h"
+#include "app/GameRun.h"
 #include "core/InputSystem.h"
 #include "platform/TickSource.h"
 

@@ -1,10 +1,11 @@
 #include "support/GameDataFixture.h"
 
+#include "app/EngineSteps.h"
 #include "core/DataPaths.h"
-#include "core/EngineSteps.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
+#include "core/SceneManager.h"
 #include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
@@ -21,7 +22,6 @@
 #include "graphics/TextureInfo.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
-#include "scenes/SceneManager.h"
 #include "support/AudioFixture.h"
 #include "ui/UIManager.h"
 

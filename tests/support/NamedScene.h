@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "scenes/IScene.h"
+#include "core/IScene.h"
 
 // A scene that does nothing but be found by its name.
 class NamedScene : public IScene {

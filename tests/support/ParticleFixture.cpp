@@ -1,7 +1,7 @@
 #include "support/ParticleFixture.h"
 
 #include "core/EmitterLink.h"
-#include "gameplay/SquareCollider.h"
+#include "core/SquareCollider.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/LinearPattern.h"
 #include "graphics/TextureManager.h"

@@ -10,11 +10,11 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
+#include "core/Physics.h"
+#include "core/SquareCollider.h"
 #include "core/Transform.h"
 #include "gameplay/EncounterManager.h"
-#include "gameplay/Physics.h"
 #include "gameplay/PlayerObject.h"
-#include "gameplay/SquareCollider.h"
 #include "graphics/Camera.h"
 #include "support/ShippedWorld.h"
 

@@ -6,7 +6,7 @@
 #include "core/Engine.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
-#include "core/EngineSteps.h"
+#include "app/EngineSteps.h"
 #include "core/GameObjectManager.h"
 #include "core/LevelLoader.h"
 #include "graphics/EmitterManager.h"

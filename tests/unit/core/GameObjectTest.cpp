@@ -10,7 +10,7 @@
 #include "core/Transform.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/GraphicsModule.h"
-#include "gameplay/SquareCollider.h"
+#include "core/SquareCollider.h"
 #include "support/ExpectEngineError.h"
 #include "support/ObjectFixture.h"
 

@@ -6,7 +6,7 @@
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
 #include "core/LevelLoader.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "support/ObjectFixture.h"
 
 namespace {

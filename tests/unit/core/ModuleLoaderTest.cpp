@@ -11,7 +11,7 @@
 #include "gameplay/EBehavior.h"
 #include "gameplay/EditorModule.h"
 #include "gameplay/Hitpoints.h"
-#include "gameplay/SquareCollider.h"
+#include "core/SquareCollider.h"
 #include "support/ObjectFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/GameObjectManager.h"
 #include "gameplay/EBehavior.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "graphics/GraphicsModule.h"
 #include "support/ObjectFixture.h"
 

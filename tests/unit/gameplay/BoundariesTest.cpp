@@ -3,8 +3,8 @@
 #include "core/GameObjectManager.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/FloorMaterial.h"
-#include "gameplay/Physics.h"
-#include "gameplay/SquareCollider.h"
+#include "core/Physics.h"
+#include "core/SquareCollider.h"
 #include "support/ObjectFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gameplay/ElderKodamaBehavior.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Hitpoints.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "gameplay/PlayerBehavior.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/GraphicsModule.h"

@@ -11,7 +11,7 @@
 #include "core/TimerModule.h"
 #include "core/Transform.h"
 #include "gameplay/BoundaryLine.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "support/ExpectEngineError.h"
 #include "support/PlayerFixture.h"

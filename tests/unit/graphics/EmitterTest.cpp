@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "graphics/EllipsePattern.h"
 #include "graphics/LinearPattern.h"
 #include "graphics/QuadraticPattern.h"

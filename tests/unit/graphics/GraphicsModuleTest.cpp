@@ -12,7 +12,7 @@
 #include "core/EngineException.h"
 #include "core/EObject.h"
 #include "core/ModuleLoader.h"
-#include "gameplay/Physics.h"
+#include "core/Physics.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/GraphicsModule.h"
 #include "support/ObjectFixture.h"

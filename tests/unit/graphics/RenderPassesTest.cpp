@@ -23,7 +23,7 @@
 #include "graphics/GraphicsModule.h"
 #include "graphics/MapManager.h"
 #include "graphics/TextureManager.h"
-#include "scenes/SceneManager.h"
+#include "core/SceneManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/FakeInputSource.h"
 #include "support/MapFixture.h"

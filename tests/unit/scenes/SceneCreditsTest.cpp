@@ -7,7 +7,7 @@
 #include "scenes/SceneCredits.h"
 #include "support/NamedScene.h"
 #include "support/TextFixture.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 
 namespace {
 

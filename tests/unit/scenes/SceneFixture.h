@@ -13,7 +13,7 @@
 #include "graphics/DrawQueue.h"
 #include "graphics/TextureBackend.h"
 #include "graphics/TextureManager.h"
-#include "scenes/SceneManager.h"
+#include "core/SceneManager.h"
 
 // The depth of a draw layer.
 inline float LayerDepth(LayerType layer) {

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "SceneFixture.h"
-#include "support/GameDataFixture.h"
 #include "core/EngineException.h"
 #include "graphics/AnimationData.h"
 #include "graphics/DrawLayers.h"
 #include "scenes/SceneLoading.h"
+#include "support/GameDataFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "scenes/SceneConfirm.h"
 #include "scenes/ScenePause.h"
 #include "support/NamedScene.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../ui/UIFixture.h"
-#include "graphics/WindowSize.h"
 #include "graphics/EmitterManager.h"
+#include "graphics/WindowSize.h"
 #include "scenes/SceneCredits.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneWin.h"
@@ -13,7 +13,7 @@
 #include "support/ObjectFixture.h"
 #include "support/ParticleFixture.h"
 #include "support/TextFixture.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "UIFixture.h"
 #include "graphics/AnimationManager.h"
 #include "ui/Button.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "UIFixture.h"
 #include "ui/Button.h"
-#include "ui/ButtonActions.h"
+#include "ui/ButtonActionTable.h"
 
 namespace {
 

@@ -1,0 +1,65 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "app/EngineSteps.h"
+#include "core/AccessibilityShortcuts.h"
+#include "core/Engine.h"
+#include "core/EngineException.h"
+#include "core/EngineGlobals.h"
+#include "core/Settings.h"
+#include "graphics/EmitterManager.h"
+#include "platform/SystemParameters.h"
+
+namespace {
+
+// Exit status of an error that escaped every guard; an ordinary quit is 1.
+constexpr int kEscapedErrorStatus = 2;
+
+int RunUnguarded(TickSource& ticks) {
+  SaveAccessibilitySettings();
+  SetAccessibilityShortcuts(false);
+  ConnectLayers();
+  Engine* engine = new Engine(ticks);
+  engine->SetDataSteps(DefaultDataSteps());
+  engine->SetSoundStartup(DefaultSoundStartup());
+  engine->SetShutdownSteps(DefaultShutdownSteps());
+  RegisterSystems(*engine);
+  // The random choices are reseeded from the clock the frames run on, so a run
+  // on a stepped clock (the scripted playthrough) draws from its own time.
+  EmitterManager::GetInstance()->SetTickSource(&ticks);
+  engine->Initialize();
+  LoadSettings("Quilm.ini");
+  while (isRunning) engine->RunFrame();
+  engine->Shutdown();
+  delete engine;
+  SystemParameters::FreeConsole();
+  std::fflush(stdout);
+  SetAccessibilityShortcuts(true);
+  return 1;
+}
+
+[[noreturn]] void EndOnEscapedError(const char* what) {
+  std::cerr << what << std::endl;
+  std::fflush(stdout);
+  SetAccessibilityShortcuts(true);
+  // _Exit: a texture loader thread may still run, and static teardown must not race it.
+  std::_Exit(kEscapedErrorStatus);
+}
+
+}  // namespace
+
+int RunGame(TickSource& ticks) {
+  try {
+    return RunUnguarded(ticks);
+  } catch (const EngineException& e) {
+    EndOnEscapedError(e.message_.c_str());
+  } catch (const std::exception& e) {
+    EndOnEscapedError(e.what());
+  } catch (...) {
+    EndOnEscapedError("Unknown error");
+  }
+}

@@ -1,0 +1,6 @@
+#include "core/CollisionRules.h"
+
+CollisionRules& Collisions() {
+  static CollisionRules rules;
+  return rules;
+}

@@ -1,0 +1,6 @@
+#include "core/LevelRules.h"
+
+LevelRules& LevelRulesInUse() {
+  static LevelRules rules;
+  return rules;
+}

@@ -1,0 +1,21 @@
+#include "graphics/GraphicsLinks.h"
+
+#include "core/Settings.h"
+#include "core/ViewLink.h"
+#include "graphics/Camera.h"
+#include "graphics/GraphicsClient.h"
+
+namespace {
+
+CameraView ViewOfCamera() {
+  const Camera* camera = Camera::GetInstance();
+  return {camera->position_, camera->viewWidth_, camera->aspect_, camera->cullRect_, camera->windowScale_};
+}
+
+}  // namespace
+
+void InstallGraphicsLinks() {
+  View() = {ViewOfCamera, GetScreenToNDC};
+  WindowMode() = {[] { return GraphicsClient::GetInstance()->fullscreen_; },
+                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }};
+}

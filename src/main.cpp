@@ -1,7 +1,0 @@
-#include "core/GameRun.h"
-#include "platform/TickSource.h"
-
-int main(int, char**) {
-  SdlTickSource ticks;
-  return RunGame(ticks);
-}

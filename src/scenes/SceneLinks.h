@@ -1,0 +1,6 @@
+#pragma once
+
+// Installs what the layers below ask of the scenes: the first scene a new
+// scene manager builds (the splash), the pause overlay that a lost focus
+// opens, and the button actions.
+void InstallSceneLinks();
