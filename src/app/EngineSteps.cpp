@@ -2,6 +2,7 @@
 
 #include "core/DataPaths.h"
 #include "core/Engine.h"
+#include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
@@ -70,6 +71,7 @@ void ConnectLayers() {
 
 void RegisterSystems(Engine& engine) {
   engine.AddSystem(InputSystem::GetInstance());
+  InputSystem::GetInstance()->SetPlayQuery([] { return !isPaused && IsGameplaySceneActive(); });
   engine.AddSystem(GameObjectManager::GetInstance());
   InstallColliderOverlays();
   InstallPlayerFactory();

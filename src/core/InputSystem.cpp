@@ -1,7 +1,11 @@
 #include "core/InputSystem.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/EngineGlobals.h"
 #include "core/ViewLink.h"
 #include "platform/SdlInputSource.h"
 
@@ -53,8 +57,12 @@ void InputSystem::Initialize() {
 }
 
 void InputSystem::Update(float) {
+  SamplePad();
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
+  const PadKeys::Mode mode = playQuery_ && playQuery_() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
+  padKeys_.Apply(pad_, keyBindings_, mode, sample);
+  MoveCursorByPad(mode);
   std::copy(std::begin(sample), std::end(sample), std::begin(current_));
   for (int code = 0; code < 256; ++code) {
     const bool down = (current_[code] & kDownBit) != 0;
@@ -90,12 +98,49 @@ std::string InputSystem::GetKeyName(unsigned code) {
   return "";
 }
 
+void InputSystem::SamplePad() {
+  source_->GetPadState(pad_);
+  padUnplugged_ = pad_.unplugs > unplugsSeen_;
+  unplugsSeen_ = pad_.unplugs;
+}
+
 glm::vec2 InputSystem::GetMouseScreenPosition() {
   int x = 0, y = 0;
   source_->GetMousePosition(x, y);
-  const glm::mat4 toDevice = View().screenToNDC ? View().screenToNDC() : glm::mat4(1.0f);
-  const glm::vec4 device = toDevice * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
-  return {device.x, device.y};
+  const glm::ivec2 mouse(x, y);
+  if (!padCursor_ || mouse != lastMouse_) {
+    const glm::mat4 toDevice = View().screenToNDC ? View().screenToNDC() : glm::mat4(1.0f);
+    const glm::vec4 device = toDevice * glm::vec4(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
+    cursor_ = {device.x, device.y};
+    padCursor_ = false;
+  }
+  lastMouse_ = mouse;
+  return cursor_;
+}
+
+void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
+  if (!pad_.connected) return;
+  // Device units are stretched across the window: a pixel is `aspect` times
+  // more of the height's span than of the width's. The pad reports y down.
+  const float aspect = CurrentCameraView().aspect;
+  const glm::vec2 toDevice(1.0f, -1.0f / aspect);
+  const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
+  if (mode == PadKeys::Mode::Level) {
+    // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
+    if (right == glm::vec2(0.0f)) return;
+    GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
+    cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
+    padCursor_ = true;
+    return;
+  }
+  glm::vec2 push = PadKeys::DeadZoned(pad_.leftX, pad_.leftY) + right;
+  push += glm::vec2((pad_.Down(PadButton::DpadRight) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadLeft) ? 1.0f : 0.0f),
+                    (pad_.Down(PadButton::DpadDown) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadUp) ? 1.0f : 0.0f));
+  if (push == glm::vec2(0.0f)) return;
+  if (glm::length(push) > 1.0f) push = glm::normalize(push);
+  GetMouseScreenPosition();
+  cursor_ = glm::clamp(cursor_ + push * toDevice * (kCursorSpeed * unscaledDt), glm::vec2(-1.0f), glm::vec2(1.0f));
+  padCursor_ = true;
 }
 
 glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float viewWidth, float aspect) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -8,6 +9,8 @@
 #include <glm/vec2.hpp>
 
 #include "core/ISystem.h"
+#include "core/PadKeys.h"
+#include "platform/PadState.h"
 
 class InputSource;
 
@@ -17,8 +20,10 @@ enum class KeyState { Up = 0, Pressed = 1, Held = 2, Released = 3 };
 // The player's seven bindings, virtual-key codes: Up, Left, Down, Right, Dash, Shoot, Pause.
 using KeyBindings = std::vector<int>;
 
-// The "Input System" engine system: samples the keyboard and the mouse buttons
-// once per frame (desktop virtual-key codes; mouse buttons are 1, 2 and 4).
+// The "Input System" engine system: samples the keyboard, the mouse buttons and
+// the driving pad once per frame (desktop virtual-key codes; mouse buttons are
+// 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
+// until a pad stick moves it, and the mouse's again once the mouse moves.
 class InputSystem : public ISystem {
  public:
   static InputSystem* GetInstance();  // created on first use
@@ -33,19 +38,39 @@ class InputSystem : public ISystem {
   std::vector<int> GetPressedKeys() const;       // codes 0-255 now Pressed, ascending
   static std::string GetKeyName(unsigned code);  // display text; "" for unnamed codes
 
-  glm::vec2 GetMouseScreenPosition();  // normalised device coordinates, y up
+  glm::vec2 GetMouseScreenPosition();  // the cursor, normalised device coordinates, y up
   glm::vec2 GetMouseWorldPosition();   // the camera's (window-scaled) world units
   glm::vec2 GetMouseAimPosition();     // plain world units, for aiming at any window size
 
   // Replaces the keyboard and mouse (tests); nullptr restores the real ones.
   void SetSource(std::shared_ptr<InputSource> source);
+  // Whether the level is being played: there the pad walks, aims and fights;
+  // elsewhere (and without a query) it points and clicks.
+  void SetPlayQuery(std::function<bool()> query) { playQuery_ = std::move(query); }
+
+  bool PadConnected() const { return pad_.connected; }
+  // The pad that drove the game was pulled out since the sample before.
+  bool DrivingPadUnplugged() const { return padUnplugged_; }
+
+  static constexpr float kCursorSpeed = 1.4f;  // device units a second across (0.7 of the width), stick at full tilt
+  static constexpr float kAimReach = 0.3f;     // of the window's height, from its centre
 
   std::unordered_map<int, KeyState> keyStates_;
   KeyBindings keyBindings_;
 
  private:
   InputSystem();
+  void SamplePad();
+  void MoveCursorByPad(PadKeys::Mode mode);
   std::shared_ptr<InputSource> source_;
+  std::function<bool()> playQuery_;
+  PadKeys padKeys_;
+  PadState pad_;
+  unsigned unplugsSeen_ = 0;
+  bool padUnplugged_ = false;
+  glm::vec2 cursor_{0.0f, 0.0f};  // device units
+  glm::ivec2 lastMouse_{0, 0};
+  bool padCursor_ = false;  // a stick placed the cursor and the mouse has not moved since
   uint8_t current_[256] = {};
   uint8_t previous_[256] = {};
   static InputSystem* instance_;

@@ -82,6 +82,8 @@ void GraphicsClient::Update(float) {
   InputSystem* input = InputSystem::GetInstance();
   if (input->GetKeyState(kF11) == KeyState::Pressed && !ToggleFullscreen()) return;
   PumpEvents();
+  // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
+  if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -132,14 +134,16 @@ void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (!IsGameplaySceneActive()) isPaused = false;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (!isPaused) {
-        isPaused = true;
-        if (IsGameplaySceneActive() && openPauseOverlay_) openPauseOverlay_();
-      }
+      if (!isPaused) PauseWithOverlay();
       break;
     default:
       break;
   }
+}
+
+void GraphicsClient::PauseWithOverlay() {
+  isPaused = true;
+  if (IsGameplaySceneActive() && openPauseOverlay_) openPauseOverlay_();
 }
 
 void GraphicsClient::FollowPlayer() {

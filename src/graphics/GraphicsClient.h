@@ -38,6 +38,7 @@ class GraphicsClient : public ISystem {
   bool ToggleFullscreen();  // false when the desktop mode could not be read
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  void PauseWithOverlay();  // pauses; over a playing scene the pause page opens too
   void FollowPlayer();
   static GraphicsClient* instance_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// Where the input system reads the keyboard and the mouse; tests inject a fake.
+#include "platform/PadState.h"
+
+// Where the input system reads the keyboard, the mouse and the pad; tests inject a fake.
 class InputSource {
  public:
   virtual ~InputSource() = default;
@@ -10,4 +12,6 @@ class InputSource {
   virtual bool GetKeyboardState(uint8_t state[256]) = 0;
   // The mouse in window pixels, origin top left, y down.
   virtual void GetMousePosition(int& x, int& y) = 0;
+  // The pad that drives the game; a source without pads reports none.
+  virtual void GetPadState(PadState& state) { state = PadState{}; }
 };

@@ -1,6 +1,7 @@
 #include "platform/SdlInputSource.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +43,11 @@ int VirtualKeyOfButton(Uint8 button) {
 
 }  // namespace
 
+SdlInputSource::SdlInputSource() {
+  const char* script = std::getenv("QUILM_TEST_PAD");
+  if (script && *script) script_ = std::make_unique<PadScript>(script);
+}
+
 SdlInputSource::~SdlInputSource() {
   if (watching_ && SDL_WasInit(SDL_INIT_EVENTS)) SDL_DelEventWatch(&SdlInputSource::Watch, this);
 }
@@ -60,6 +66,7 @@ bool SdlInputSource::GetKeyboardState(uint8_t state[256]) {
   if (!watching_ && SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_AddEventWatch(&SdlInputSource::Watch, this);
     watching_ = true;
+    pads_.Start();
   }
   std::copy(keyboard_.State().begin(), keyboard_.State().end(), state);
   return true;
@@ -68,6 +75,11 @@ bool SdlInputSource::GetKeyboardState(uint8_t state[256]) {
 void SdlInputSource::GetMousePosition(int& x, int& y) {
   SDL_PumpEvents();
   SDL_GetMouseState(&x, &y);
+}
+
+void SdlInputSource::GetPadState(PadState& state) {
+  if (script_) script_->Poll();
+  pads_.Sample(state);
 }
 
 int SdlInputSource::Watch(void* self, SDL_Event* event) {
@@ -90,6 +102,7 @@ void SdlInputSource::Handle(const SDL_Event& event) {
       keyboard_.KeyUp(VirtualKeyOfButton(event.button.button));
       break;
     default:
+      pads_.Handle(event);
       break;
   }
 }

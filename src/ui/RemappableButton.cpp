@@ -5,6 +5,7 @@
 
 #include "core/EngineException.h"
 #include "core/InputSystem.h"
+#include "core/PadKeys.h"
 #include "core/SoundSystem.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/DrawCall.h"
@@ -20,6 +21,9 @@ CEREAL_REGISTER_TYPE(RemappableButton)
 namespace {
 
 constexpr float kLabelInset = 20.0f;  // pixels left of and below the centre
+constexpr float kPadGap = 0.02f;      // device units between the cap and its pad button
+constexpr float kPadTextScale = 0.8f;
+constexpr float kPadSqueeze = 0.5f;   // the pad label's glyphs at half their width
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
 
@@ -93,6 +97,17 @@ void RemappableButton::Draw() {
   const std::vector<int>& bindings = InputSystem::GetInstance()->keyBindings_;
   const unsigned code = key_ < static_cast<int>(bindings.size()) ? static_cast<unsigned>(bindings[key_]) : 0u;
   DrawKeyLabel(InputSystem::GetKeyName(code), kLabelColor, textScale_);
+  if (InputSystem::GetInstance()->PadConnected()) DrawPadLabel();
+}
+
+void RemappableButton::DrawPadLabel() {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  const float right = position_.x + offset_.x + width_ / 2.0f + kPadGap;
+  const glm::vec2 at((right + 1.0f) * 0.5f * static_cast<float>(w),
+                     (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset);
+  QueueLabel(padLabel_, PadKeys::SlotButtonName(key_), kLabelColor, kPadTextScale,
+             TurnedQuad(at, glm::vec2(kPadSqueeze * kPadTextScale, kPadTextScale)));
 }
 
 glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, int h) const {
@@ -109,12 +124,16 @@ glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, in
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
   int w = 0, h = 0;
   GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  glm::mat4 model = KeyLabelModel(text.size(), ts, w, h);
-  label_.contents_ = text;
-  label_.color_ = color;
-  label_.scaling_ = ts;
-  label_.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
-  label_.size_ = label_.MeasureText();
+  QueueLabel(label_, text, color, ts, KeyLabelModel(text.size(), ts, w, h));
+}
+
+void RemappableButton::QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts,
+                                  glm::mat4 model) {
+  label.contents_ = text;
+  label.color_ = color;
+  label.scaling_ = ts;
+  label.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
+  label.size_ = label.MeasureText();
   SetLayerZ(layer_, model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label_);
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
 }

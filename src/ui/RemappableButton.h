@@ -54,5 +54,10 @@ class RemappableButton : public BaseUI {
   void CheckSlot() const;
   // Takes the lowest pressed code into the slot, for the input system and the player.
   void CaptureKey();
-  MessageData label_;  // lives until the queue has drawn it
+  // The pad button of the slot, right of the cap, while a pad is connected.
+  void DrawPadLabel();
+  void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float textScale,
+                  glm::mat4 model);
+  MessageData label_;     // lives until the queue has drawn it
+  MessageData padLabel_;  // likewise
 };

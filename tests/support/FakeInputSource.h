@@ -4,8 +4,8 @@
 #include "platform/InputSource.h"
 #include "platform/VirtualKeyboard.h"
 
-// A keyboard and mouse the test drives: presses go through the same key table
-// as the real keyboard's events.
+// A keyboard, mouse and pad the test drives: presses go through the same key
+// table as the real keyboard's events.
 class FakeInputSource : public InputSource {
  public:
   bool GetKeyboardState(uint8_t state[256]) override {
@@ -17,8 +17,10 @@ class FakeInputSource : public InputSource {
     x = mouseX_;
     y = mouseY_;
   }
+  void GetPadState(PadState& state) override { state = pad_; }
 
   VirtualKeyboard keyboard_;
   bool fail_ = false;  // the next samples cannot be read
   int mouseX_ = 0, mouseY_ = 0;
+  PadState pad_;
 };

@@ -1,0 +1,66 @@
+#include "core/PadKeys.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLeftMouseButton = 1;
+constexpr int kSpaceBar = 32;
+enum Slot { kUp, kLeft, kDown, kRight, kDash, kShoot, kPause, kSlots };
+
+void Add(std::vector<int>& codes, bool down, int code) {
+  if (down && code > 0 && code < 256 && std::find(codes.begin(), codes.end(), code) == codes.end()) {
+    codes.push_back(code);
+  }
+}
+
+}  // namespace
+
+const char* PadKeys::SlotButtonName(int slot) {
+  static const char* const kNames[kSlots] = {"LS/D-pad up", "LS/D-pad left", "LS/D-pad down", "LS/D-pad right",
+                                             "LT/LB",       "RT/RB",         "Start"};
+  return slot >= 0 && slot < kSlots ? kNames[slot] : "";
+}
+
+glm::vec2 PadKeys::DeadZoned(float x, float y) {
+  const float length = std::sqrt(x * x + y * y);
+  if (length <= kDeadZone) return {0.0f, 0.0f};
+  const float scaled = std::min(1.0f, (length - kDeadZone) / (1.0f - kDeadZone));
+  return glm::vec2(x, y) * (scaled / length);
+}
+
+std::vector<int> PadKeys::DownCodes(const PadState& pad, const std::vector<int>& bindings, Mode mode) {
+  std::vector<int> codes;
+  if (!pad.connected) return codes;
+  Add(codes, pad.Down(PadButton::A), kSpaceBar);
+  if (bindings.size() < kSlots) return codes;
+  Add(codes, pad.Down(PadButton::Start), bindings[kPause]);
+  if (mode == Mode::Pages) {
+    Add(codes, pad.Down(PadButton::A), kLeftMouseButton);
+    Add(codes, pad.Down(PadButton::B), bindings[kPause]);
+    return codes;
+  }
+  const glm::vec2 stick = DeadZoned(pad.leftX, pad.leftY);  // y down, as the pad reports it
+  Add(codes, stick.y < -kDirection || pad.Down(PadButton::DpadUp), bindings[kUp]);
+  Add(codes, stick.x < -kDirection || pad.Down(PadButton::DpadLeft), bindings[kLeft]);
+  Add(codes, stick.y > kDirection || pad.Down(PadButton::DpadDown), bindings[kDown]);
+  Add(codes, stick.x > kDirection || pad.Down(PadButton::DpadRight), bindings[kRight]);
+  Add(codes, pad.leftTrigger > kTriggerDown || pad.Down(PadButton::LeftShoulder), bindings[kDash]);
+  Add(codes, pad.rightTrigger > kTriggerDown || pad.Down(PadButton::RightShoulder), bindings[kShoot]);
+  return codes;
+}
+
+void PadKeys::Apply(const PadState& pad, const std::vector<int>& bindings, Mode mode, uint8_t state[256]) {
+  const std::vector<int> down = DownCodes(pad, bindings, mode);
+  for (int code : held_) {
+    if (std::find(down.begin(), down.end(), code) == down.end()) keys_.KeyUp(code);
+  }
+  for (int code : down) keys_.KeyDown(code);
+  held_ = down;
+  const auto& pad_bytes = keys_.State();
+  for (size_t code = 0; code < pad_bytes.size(); ++code) {
+    const uint8_t k = state[code], p = pad_bytes[code];
+    state[code] = static_cast<uint8_t>(((k | p) & 0x80) | ((k ^ p) & 0x01));
+  }
+}
