@@ -18,8 +18,8 @@ void Add(std::vector<int>& codes, bool down, int code) {
 }  // namespace
 
 const char* PadKeys::SlotButtonName(int slot) {
-  static const char* const kNames[kSlots] = {"LS/D-pad up", "LS/D-pad left", "LS/D-pad down", "LS/D-pad right",
-                                             "LT/LB",       "RT/RB",         "Start"};
+  // Short enough to sit between a cap and the next column; the d-pad does the same as the stick.
+  static const char* const kNames[kSlots] = {"LS up", "LS left", "LS down", "LS right", "LT/LB", "RT/RB", "Start"};
   return slot >= 0 && slot < kSlots ? kNames[slot] : "";
 }
 

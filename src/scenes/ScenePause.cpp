@@ -13,6 +13,7 @@
 #include "graphics/SceneDraw.h"
 #include "graphics/WindowSize.h"
 #include "scenes/SceneSteps.h"
+#include "ui/RemappableButton.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr LayerType kEscLayer = 19;
 constexpr int kPauseBinding = 6;
 constexpr float kEscScaling = 1.4f;
 constexpr float kEscSqueeze = 0.4f;  // the label's glyphs at 0.4 of their width
+// The fixed pause key's cap on the controls page, as its layer file places it.
+constexpr glm::vec2 kPauseCap(0.4f, -0.2f);
+constexpr float kPauseCapWidth = 0.134375f;
 
 const char* const kSettingsTexts[] = {"SettingsMenuText1", "SettingsMenuText2", "SettingsMenuText3",
                                       "SettingsMenuText4", "SettingsMenuText5", "SettingsMenuText6",
@@ -59,6 +63,8 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Controls, true);
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
+  // Over the menu no game resumes on the pause key (or the pad's B): there it leaves the page, as Back does.
+  if (fromMainMenu_ && isPaused && PauseKeyPressed()) isPaused = false;
   if (isPaused) return;
   ui->SetLayerActive(OwnLayer(), false);
   ui->SetLayerActive(UILayerIndex::Settings, false);
@@ -84,6 +90,9 @@ void ScenePause::DrawPageTexts() {
   } else if (page_ == kControlsPage) {
     for (const char* text : kControlsTexts) DrawSceneMessage(text, kTextLayer);
     DrawEscLabel();
+    if (InputSystem::GetInstance()->PadConnected()) {
+      QueuePadLabel(padLabel_, kPauseBinding, kPauseCap, kPauseCapWidth, kEscLayer);
+    }
   }
 }
 

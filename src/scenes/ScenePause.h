@@ -27,6 +27,7 @@ class ScenePause : public IScene {
   int page_ = kPausePage;      // 0 pause page, 1 settings, 2 controls
   bool fromMainMenu_ = false;  // opened by the main menu's settings button
   MessageData escLabel_;       // the controls page's label of the fixed pause key
+  MessageData padLabel_;       // its pad button, while a pad is connected
 
  private:
   int OwnLayer() const;

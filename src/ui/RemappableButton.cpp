@@ -2,6 +2,7 @@
 
 #include <cereal/archives/json.hpp>
 #include <cereal/types/polymorphic.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "core/EngineException.h"
 #include "core/InputSystem.h"
@@ -21,11 +22,22 @@ CEREAL_REGISTER_TYPE(RemappableButton)
 namespace {
 
 constexpr float kLabelInset = 20.0f;  // pixels left of and below the centre
-constexpr float kPadGap = 0.02f;      // device units between the cap and its pad button
+constexpr float kPadGap = 0.01f;      // device units between the cap and its pad button
 constexpr float kPadTextScale = 0.8f;
 constexpr float kPadSqueeze = 0.5f;   // the pad label's glyphs at half their width
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
+
+void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts, glm::mat4 model,
+                LayerType layer) {
+  label.contents_ = text;
+  label.color_ = color;
+  label.scaling_ = ts;
+  label.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
+  label.size_ = label.MeasureText();
+  SetLayerZ(layer, model[3][2]);
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
+}
 
 }  // namespace
 
@@ -101,13 +113,7 @@ void RemappableButton::Draw() {
 }
 
 void RemappableButton::DrawPadLabel() {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  const float right = position_.x + offset_.x + width_ / 2.0f + kPadGap;
-  const glm::vec2 at((right + 1.0f) * 0.5f * static_cast<float>(w),
-                     (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset);
-  QueueLabel(padLabel_, PadKeys::SlotButtonName(key_), kLabelColor, kPadTextScale,
-             TurnedQuad(at, glm::vec2(kPadSqueeze * kPadTextScale, kPadTextScale)));
+  QueuePadLabel(padLabel_, key_, position_ + offset_, width_, layer_);
 }
 
 glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, int h) const {
@@ -124,16 +130,16 @@ glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, in
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
   int w = 0, h = 0;
   GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  QueueLabel(label_, text, color, ts, KeyLabelModel(text.size(), ts, w, h));
+  QueueLabel(label_, text, color, ts, KeyLabelModel(text.size(), ts, w, h), layer_);
 }
 
-void RemappableButton::QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts,
-                                  glm::mat4 model) {
-  label.contents_ = text;
-  label.color_ = color;
-  label.scaling_ = ts;
-  label.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
-  label.size_ = label.MeasureText();
-  SetLayerZ(layer_, model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
+void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  const float right = capCentre.x + capWidth / 2.0f + kPadGap;
+  const glm::vec3 at((right + 1.0f) * 0.5f * static_cast<float>(w),
+                     (capCentre.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset, 0.0f);
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
+                                     glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
+  QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);
 }

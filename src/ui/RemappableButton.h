@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "graphics/DrawLayers.h"
 #include "graphics/MessageData.h"
 #include "ui/BaseUI.h"
 
@@ -56,8 +57,10 @@ class RemappableButton : public BaseUI {
   void CaptureKey();
   // The pad button of the slot, right of the cap, while a pad is connected.
   void DrawPadLabel();
-  void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float textScale,
-                  glm::mat4 model);
   MessageData label_;     // lives until the queue has drawn it
   MessageData padLabel_;  // likewise
 };
+
+// Queues the pad's control for a binding slot right of a key cap (centre and
+// width in device units), for the controls page while a pad is connected.
+void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer);

@@ -1,0 +1,219 @@
+// The whole game in its window, played with a virtual pad alone: no keyboard
+// or mouse event reaches it. The pad skips the splash, clicks Play with the
+// stick-driven cursor, pages through the tutorial, walks, aims, shoots and
+// dashes in the level, pauses, resumes from the pause page's button and with B,
+// shows its buttons on the controls page, and pauses the game when pulled out.
+// Shots go to screenshots/gamepad in the build folder.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "FixedStepClock.h"
+#include "GameView.h"
+#include "Screenshots.h"
+#include "core/Engine.h"
+#include "core/EngineGlobals.h"
+#include "core/EngineSteps.h"
+#include "core/GameObject.h"
+#include "core/GameObjectManager.h"
+#include "core/InputSystem.h"
+#include "core/Settings.h"
+#include "gameplay/PlayerBehavior.h"
+#include "gameplay/ProjectileBehavior.h"
+#include "graphics/EmitterManager.h"
+#include "gl/GraphicsTestSupport.h"
+#include "platform/SdlVirtualPad.h"
+#include "scenes/SceneManager.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kShots = std::string(QUILM_RUN_DIR) + "/../screenshots/gamepad";
+
+class GamepadPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The pad's events count while the window is not focused: no window manager runs here.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    std::filesystem::copy(QUILM_RUN_DIR, tree_.path(), std::filesystem::copy_options::recursive |
+                                                          std::filesystem::copy_options::create_hard_links);
+    dir_ = std::make_unique<ScopedWorkingDir>(tree_.path());
+    GraphicsClient::GetInstance()->fullscreen_ = false;
+    engine_ = std::make_unique<Engine>(clock_);
+    RegisterSystems(*engine_);
+    EmitterManager::GetInstance()->SetTickSource(&clock_);
+    engine_->Initialize();
+    LoadSettings("Quilm.ini");
+    GraphicsClient::GetInstance()->SetFullscreen(false);
+    ASSERT_TRUE(pad_.Plug()) << SDL_GetError();
+  }
+  void TearDown() override {
+    pad_.Unplug();
+    engine_->Shutdown();
+    engine_.reset();
+    dir_.reset();
+    isRunning = true;
+    isPaused = false;
+  }
+
+  void Frame() {
+    clock_.Step();
+    engine_->RunFrame();
+  }
+  // Runs frames until `done` holds; false after `seconds` of game time.
+  bool Until(const std::function<bool()>& done, double seconds) {
+    for (double end = clock_.Seconds() + seconds; clock_.Seconds() < end;) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // A button held over a few frames, as a thumb would.
+  void Tap(SDL_GameControllerButton button) {
+    pad_.SetButton(button, true);
+    Frames(4);
+    pad_.SetButton(button, false);
+    Frames(4);
+  }
+  // Steers the cursor with the left stick onto the button that runs `action`, then presses A.
+  bool ClickWithPad(const std::string& action) {
+    const bool arrived = Until(
+        [&] {
+          const auto target = GameView::ButtonPixel(action);
+          if (!target) return false;
+          const glm::vec2 to = glm::vec2(*target) - CursorPixel();
+          const float d = glm::length(to);
+          const glm::vec2 push = d < 6.0f ? glm::vec2(0.0f) : to / d * std::min(1.0f, 0.3f + d / 200.0f);
+          pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, push.x);
+          pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, push.y);
+          return d < 6.0f;
+        },
+        10.0);
+    pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+    pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    Frames(6);  // rest on it, as the button wants to see the pointer arrive
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    return arrived;
+  }
+  glm::vec2 CursorPixel() {
+    const glm::vec2 n = InputSystem::GetInstance()->GetMouseScreenPosition();
+    int w = 0, h = 0;
+    GraphicsClient::GetInstance()->GetWindowSize(w, h);
+    return {(n.x + 1.0f) / 2.0f * static_cast<float>(w), (1.0f - n.y) / 2.0f * static_cast<float>(h)};
+  }
+  static bool Live(const char* scene) { return GameView::SceneLive(scene); }
+  static int PlayerShots() {
+    int shots = 0;
+    for (GameObject* object : GameObjectManager::GetInstance()->objects_) {
+      if (object->alive_ && object->GetBehavior<ProjectileBehavior>() && object->name_ != "EnemyProjectile") ++shots;
+    }
+    return shots;
+  }
+  PlayerBehavior* Guardian() {
+    GameObject* player = GameView::Player();
+    return player ? player->GetBehavior<PlayerBehavior>() : nullptr;
+  }
+  void Shot(const std::string& name) { shots_.Take(name); }
+
+  void IntoTheLevel() {
+    ASSERT_TRUE(Until([] { return Live("Splash"); }, 10.0));
+    Frames(40);
+    Tap(SDL_CONTROLLER_BUTTON_A);  // skips the splash, as the space bar does
+    ASSERT_TRUE(Until([] { return GameView::SceneSettled("Menu"); }, 30.0)) << "no menu";
+    Shot("menu");
+    ASSERT_TRUE(ClickWithPad("Play")) << "the cursor never reached Play";
+    ASSERT_TRUE(Until([] { return GameView::SceneSettled("Tutorial"); }, 30.0)) << "Play did not start the tutorial";
+    Frames(100);
+    Shot("tutorial");
+    ASSERT_TRUE(Until(
+        [&] {
+          Tap(SDL_CONTROLLER_BUTTON_A);
+          Frames(20);
+          return Live("Game");
+        },
+        90.0))
+        << "A did not turn the tutorial's pages into the level";
+    ASSERT_TRUE(Until([] { return GameView::SceneSettled("Game") && GameView::Player(); }, 30.0));
+    Frames(60);
+  }
+
+  TempDir tree_;
+  std::unique_ptr<ScopedWorkingDir> dir_;
+  FixedStepClock clock_{1000.0 / 60.0};
+  std::unique_ptr<Engine> engine_;
+  SdlVirtualPad pad_;
+  Screenshots shots_{kShots};
+};
+
+TEST_F(GamepadPlay, WalksAimsShootsDashesAndPausesWithThePadAlone) {
+  IntoTheLevel();
+  Shot("level");
+
+  const glm::vec2 start = GameView::BoxCentre(*GameView::Player());
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);  // walk right
+  Frames(40);
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+  Frames(5);
+  const glm::vec2 walked = GameView::BoxCentre(*GameView::Player()) - start;
+  EXPECT_GT(walked.x, 50.0f) << "the stick did not walk the guardian right";
+  EXPECT_LT(std::abs(walked.y), 0.2f * walked.x);
+  Shot("walked");
+
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, -1.0f);  // aim up
+  Frames(3);
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, 0.0f);
+  Frames(3);
+  const glm::vec2 aim = glm::normalize(InputSystem::GetInstance()->GetMouseAimPosition() -
+                                       GameView::BoxCentre(*GameView::Player()));
+  EXPECT_GT(aim.y, 0.9f) << "aim (" << aim.x << ", " << aim.y << ") does not point up";
+
+  const int before = PlayerShots();
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+  Frames(3);
+  EXPECT_EQ(PlayerShots(), before + 1) << "the right trigger shot nothing";
+  pad_.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
+  Frames(2);
+  Shot("shot");
+  Frames(60);  // the shot's lock and cooldown pass
+
+  const glm::vec2 beforeDash = GameView::BoxCentre(*GameView::Player());
+  pad_.SetButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+  EXPECT_TRUE(Until([&] { return Guardian() && Guardian()->state_ == PlayerBehavior::kDash; }, 0.5))
+      << "the left shoulder did not dash";
+  pad_.SetButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+  Frames(10);
+  const glm::vec2 dashed = GameView::BoxCentre(*GameView::Player()) - beforeDash;
+  EXPECT_GT(dashed.y, 20.0f) << "the dash did not follow the aim up";
+
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0)) << "Start did not pause";
+  Frames(10);
+  Shot("paused");
+  ASSERT_TRUE(ClickWithPad("Resume"));
+  EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "A on Resume did not resume";
+
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(Until([] { return isPaused; }, 2.0));
+  ASSERT_TRUE(ClickWithPad("Controls"));
+  Frames(20);
+  Shot("controls_with_pad");
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "B did not go back to the game";
+
+  pad_.Unplug();
+  EXPECT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0)) << "pulling the pad out did not pause";
+  Frames(10);
+  Shot("unplugged");
+}
+
+}  // namespace
