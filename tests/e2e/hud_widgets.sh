@@ -22,15 +22,6 @@ full_heart() {
   read -r r g b <<<"$(probe "$1" at "$2" 42)"
   [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ]
 }
-# bar_right SHOT Y: the right end of the bright fill inside a frame at height Y.
-bar_right() {
-  local end=0
-  for x in $(seq 40 8 284); do
-    read -r r g b <<<"$(probe "$1" at "$x" "$2")"
-    [ $((r + g + b)) -gt 330 ] && end=$x
-  done
-  echo "$end"
-}
 # The HUD fades in with the level and the dash bar fills up after the start:
 # look until both bars are full.
 for _ in $(seq 1 30); do

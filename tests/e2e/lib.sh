@@ -150,6 +150,17 @@ until_level() {
   wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
 }
 
+# bar_right SHOT Y: the right end of the bright fill inside a HUD bar's frame
+# at height Y (the dash bar at 96, the shot bar at 150).
+bar_right() {
+  local end=0 r g b
+  for x in $(seq 40 8 284); do
+    read -r r g b <<<"$(probe "$1" at "$x" "$2")"
+    [ $((r + g + b)) -gt 330 ] && end=$x
+  done
+  echo "$end"
+}
+
 # less_than A B, more_than A B: compares two decimal numbers.
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

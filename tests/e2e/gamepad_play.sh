@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The game played with a pad alone: no key or mouse event reaches it. The
+# game's pad test hook (QUILM_TEST_PAD) plugs in a virtual pad that follows the
+# lines this script appends to a file. The stick takes the cursor onto Play, A
+# clicks it and turns the tutorial's pages, and in the level the stick walks,
+# the right stick aims, the right trigger shoots, the left trigger dashes and
+# Start pauses; B resumes, and pulling the pad out pauses again. Screenshots
+# stay in build/e2e-shots/gamepad_play.
+source "$(dirname "$0")/lib.sh"
+make_scratch_tree
+out=$SCRATCH/stdout.txt
+export QUILM_TEST_PAD=$SCRATCH/pad.txt
+: >"$QUILM_TEST_PAD"
+pad() { echo "$*" >>"$QUILM_TEST_PAD"; }
+# tap BUTTON: held for a few frames of a busy machine, then let go.
+tap() {
+  pad button "$1" 1
+  sleep 0.4
+  pad button "$1" 0
+  sleep 0.3
+}
+stick() { pad axis leftx "$1"; pad axis lefty "$2"; }
+# The pause menu's column of buttons on the left; the level shows there otherwise.
+column=(40 150 360 560)
+
+start_game
+pad plug
+wait_for_line "$out" "Menu Initialize" 60
+# Focus is no input event: the game takes pad input only while its window has it.
+WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+[ -n "$WIN" ] || fail "no window titled Quilm"
+xdotool windowfocus --sync "$WIN"
+until_pixel menu 830 345 'r > 205 && g > 190' 60 >/dev/null || fail "the main menu did not show"
+
+# The cursor to the top right corner, then in short steps along the diagonal
+# down and left, which crosses Play, with A held: the button shrinks while
+# pressed under the cursor, and letting go there clicks it. The stick rests
+# while the screen is looked at, so a slow machine only makes the steps shorter.
+play_pressed() {
+  local path r g b
+  path=$(shot menu_play_pressed)
+  read -r r g b <<<"$(probe "$path" at 815 320)"
+  [ $((r + g + b)) -lt 300 ]
+}
+stick 1 -1
+sleep 4
+stick 0 0
+pad button a 1
+pressed=""
+for _ in $(seq 1 80); do
+  stick -0.35 0.35
+  sleep 0.1
+  stick 0 0
+  sleep 0.2
+  if play_pressed; then pressed=yes; break; fi
+done
+[ -n "$pressed" ] || fail "the cursor never pressed Play"
+pad button a 0
+wait_for_line "$out" "Tutorial Initialize" 30
+
+# A turns the tutorial's pages, as the space bar does, into the level.
+for _ in $(seq 1 60); do
+  grep -qF "Game Init" "$out" && break
+  tap a
+  sleep 0.4
+done
+wait_for_line "$out" "Game Init" 10
+until_level_shown level_entered >/dev/null
+for _ in $(seq 1 30); do
+  level=$(shot level)
+  [ "$(bar_right "$level" 96)" -ge 270 ] && [ "$(bar_right "$level" 150)" -ge 270 ] && break
+  sleep 1
+done
+
+# Walk right: the camera follows, so the forest right of the guardian moves.
+stick 1 0
+sleep 1.5
+stick 0 0
+until_differs walked "$level" 700 100 1000 300 "the forest after a walk right"
+
+# fire TRIGGER ROW NAME: pulls a trigger and looks at once at the HUD bar at
+# height ROW, which empties and then refills within its cooldown (half a second
+# for a shot); a look that came too late lets go and pulls again. Prints the
+# bar's right end.
+fire() {
+  local path bar=0
+  for _ in $(seq 1 6); do
+    pad axis "$1" 1
+    path=$(shot "$3")
+    bar=$(bar_right "$path" "$2")
+    pad axis "$1" 0
+    [ "$bar" -lt 210 ] && break
+    sleep 1.2
+  done
+  echo "$bar"
+}
+# Aim up and shoot with the right trigger: the shot bar empties.
+pad axis righty -1
+sleep 0.3
+pad axis righty 0
+shot_bar=$(fire righttrigger 150 shot)
+echo "shot bar after the right trigger: to $shot_bar"
+[ "$shot_bar" -lt 210 ] || fail "the right trigger did not shoot"
+
+# The left trigger dashes: the dash bar empties.
+sleep 1.2
+dash_bar=$(fire lefttrigger 96 dashed)
+echo "dash bar after the left trigger: to $dash_bar"
+[ "$dash_bar" -lt 210 ] || fail "the left trigger did not dash"
+
+# Start pauses, B goes back to the game, and pulling the pad out pauses again.
+sleep 1
+playing=$(shot playing)
+tap start
+until_differs paused "$playing" "${column[@]}" "Start over the level"
+paused=$LAST_SHOT
+tap b
+until_differs resumed "$paused" "${column[@]}" "the level after B"
+pad unplug
+until_alike unplugged "$paused" "${column[@]}" "the pause menu after the pad went"
+if grep -q "line [0-9]*:\|pad script" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:\|pad script' "$SCRATCH/stderr.txt")"; fi
+
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+echo "gamepad_play: ok"
