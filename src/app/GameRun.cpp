@@ -14,14 +14,7 @@
 #include "graphics/EmitterManager.h"
 #include "platform/SystemParameters.h"
 
-namespace {
-
-// Exit status of an error that escaped every guard; an ordinary quit is 1.
-constexpr int kEscapedErrorStatus = 2;
-
-int RunUnguarded(TickSource& ticks) {
-  SaveAccessibilitySettings();
-  SetAccessibilityShortcuts(false);
+Engine* StartEngine(TickSource& ticks) {
   ConnectLayers();
   Engine* engine = new Engine(ticks);
   engine->SetDataSteps(DefaultDataSteps());
@@ -33,9 +26,25 @@ int RunUnguarded(TickSource& ticks) {
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
   LoadSettings("Quilm.ini");
-  while (isRunning) engine->RunFrame();
+  return engine;
+}
+
+void StopEngine(Engine* engine) {
   engine->Shutdown();
   delete engine;
+}
+
+namespace {
+
+// Exit status of an error that escaped every guard; an ordinary quit is 1.
+constexpr int kEscapedErrorStatus = 2;
+
+int RunUnguarded(TickSource& ticks) {
+  SaveAccessibilitySettings();
+  SetAccessibilityShortcuts(false);
+  Engine* engine = StartEngine(ticks);
+  while (isRunning) engine->RunFrame();
+  StopEngine(engine);
   SystemParameters::FreeConsole();
   std::fflush(stdout);
   SetAccessibilityShortcuts(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+class Engine;
 class TickSource;
 
 // The whole game from start-up to shutdown on the given clock: the entry
@@ -7,3 +8,10 @@ class TickSource;
 // after an ordinary quit; an error that escaped every guard ends the process
 // with status 2 and its text on the error stream.
 int RunGame(TickSource& ticks);
+
+// The game's engine on the given clock, started as the game starts it (layers
+// connected, data, sound and systems up, the settings read); the caller runs
+// its frames.
+Engine* StartEngine(TickSource& ticks);
+// The engine's ordered shutdown; deletes it.
+void StopEngine(Engine* engine);

@@ -18,19 +18,16 @@
 #include "FixedStepClock.h"
 #include "GameView.h"
 #include "Screenshots.h"
+#include "app/GameRun.h"
 #include "core/Engine.h"
 #include "core/EngineGlobals.h"
-#include "core/EngineSteps.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
-#include "core/Settings.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
-#include "graphics/EmitterManager.h"
 #include "gl/GraphicsTestSupport.h"
 #include "platform/SdlVirtualPad.h"
-#include "scenes/SceneManager.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,18 +43,13 @@ class GamepadPlay : public ::testing::Test {
                                                           std::filesystem::copy_options::create_hard_links);
     dir_ = std::make_unique<ScopedWorkingDir>(tree_.path());
     GraphicsClient::GetInstance()->fullscreen_ = false;
-    engine_ = std::make_unique<Engine>(clock_);
-    RegisterSystems(*engine_);
-    EmitterManager::GetInstance()->SetTickSource(&clock_);
-    engine_->Initialize();
-    LoadSettings("Quilm.ini");
+    engine_ = StartEngine(clock_);
     GraphicsClient::GetInstance()->SetFullscreen(false);
     ASSERT_TRUE(pad_.Plug()) << SDL_GetError();
   }
   void TearDown() override {
     pad_.Unplug();
-    engine_->Shutdown();
-    engine_.reset();
+    StopEngine(engine_);
     dir_.reset();
     isRunning = true;
     isPaused = false;
@@ -150,7 +142,7 @@ class GamepadPlay : public ::testing::Test {
   TempDir tree_;
   std::unique_ptr<ScopedWorkingDir> dir_;
   FixedStepClock clock_{1000.0 / 60.0};
-  std::unique_ptr<Engine> engine_;
+  Engine* engine_ = nullptr;
   SdlVirtualPad pad_;
   Screenshots shots_{kShots};
 };

@@ -148,16 +148,17 @@ class PadCursor : public ::testing::Test {
 TEST_F(PadCursor, OnPagesTheStickMovesTheCursorUntilTheMouseMoves) {
   fake_->pad_.leftX = 1.0f;
   Frame();  // 0.1 s at full tilt
-  EXPECT_NEAR(Cursor().x, 640.0f + 0.1f * InputSystem::kCursorSpeed, 1.0f);
+  const float step = 0.1f * InputSystem::kCursorSpeed * 640.0f;  // device units to pixels
+  EXPECT_NEAR(Cursor().x, 640.0f + step, 1.0f);
   EXPECT_NEAR(Cursor().y, 360.0f, 1.0f);
   fake_->pad_.leftX = 0.0f;
   Frame();
-  EXPECT_NEAR(Cursor().x, 730.0f, 1.0f) << "a resting stick leaves the cursor where it is";
+  EXPECT_NEAR(Cursor().x, 640.0f + step, 1.0f) << "a resting stick leaves the cursor where it is";
   for (int i = 0; i < 30; ++i) {
     fake_->pad_.rightY = 1.0f;  // the right stick points too, and the window holds the cursor
     Frame();
   }
-  EXPECT_NEAR(Cursor().y, 719.0f, 1.0f);
+  EXPECT_NEAR(Cursor().y, 720.0f, 1.0f);
   fake_->mouseX_ = 100;
   fake_->mouseY_ = 50;
   fake_->pad_.rightY = 0.0f;
