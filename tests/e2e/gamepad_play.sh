@@ -78,21 +78,28 @@ sleep 1.5
 stick 0 0
 until_differs walked "$level" 700 100 1000 300 "the forest after a walk right"
 
-# fire TRIGGER ROW NAME: pulls a trigger and looks at once at the HUD bar at
-# height ROW, which empties and then refills within its cooldown (half a second
-# for a shot); a look that came too late lets go and pulls again. Prints the
-# bar's right end.
+# fire TRIGGER ROW NAME: pulls a trigger and, while it is held (a held trigger
+# acts once), grabs the screen over and over, quickly and unconverted, so the
+# HUD bar at height ROW is seen empty before it refills within its cooldown
+# (half a second for a shot); the grabs are looked at afterwards. A pull no
+# grab caught lets go and pulls again. Prints the lowest right end seen.
 fire() {
-  local path bar=0
-  for _ in $(seq 1 6); do
+  local dir bar low=999
+  dir="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
+  mkdir -p "$dir"
+  for try in $(seq 1 4); do
     pad axis "$1" 1
-    path=$(shot "$3")
-    bar=$(bar_right "$path" "$2")
+    for i in $(seq 1 12); do xwd -root -silent -out "$SCRATCH/grab$i.xwd"; done
     pad axis "$1" 0
-    [ "$bar" -lt 210 ] && break
+    for i in $(seq 1 12); do
+      convert "xwd:$SCRATCH/grab$i.xwd" "$dir/$3.png"
+      bar=$(bar_right "$dir/$3.png" "$2")
+      [ "$bar" -lt "$low" ] && low=$bar
+      [ "$low" -lt 210 ] && break 2
+    done
     sleep 1.2
   done
-  echo "$bar"
+  echo "$low"
 }
 # Aim up and shoot with the right trigger: the shot bar empties.
 pad axis righty -1
