@@ -12,6 +12,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Settings.h"
 #include "graphics/EmitterManager.h"
+#include "platform/FileLocations.h"
 #include "platform/SystemParameters.h"
 
 namespace {
@@ -32,7 +33,7 @@ int RunUnguarded(TickSource& ticks) {
   // on a stepped clock (the scripted playthrough) draws from its own time.
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
-  LoadSettings("Quilm.ini");
+  LoadSettings(FileLocations::ReadPath("Quilm.ini"));
   while (isRunning) engine->RunFrame();
   engine->Shutdown();
   delete engine;
