@@ -67,10 +67,11 @@ bool FileLocations::Settle(const std::string& executable, std::vector<std::strin
   searched.clear();
   UseWorkingFolder();
   if (HoldsData(".")) return true;
-  searched.push_back(Shown(fs::current_path()));
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);  // fails when the folder was deleted
+  searched.push_back(ec ? std::string(".") : Shown(here));
   for (const std::string& folder : DataFolderCandidates(executable)) {
     searched.push_back(folder);
-    std::error_code ec;
     if (!HoldsData(folder)) continue;
     fs::current_path(folder, ec);
     if (ec) continue;
