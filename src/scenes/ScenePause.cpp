@@ -59,6 +59,7 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Controls, true);
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
+  shownPage_ = page_;
   if (isPaused) return;
   ui->SetLayerActive(OwnLayer(), false);
   ui->SetLayerActive(UILayerIndex::Settings, false);
@@ -67,6 +68,9 @@ void ScenePause::Update(float) {
 }
 
 void ScenePause::Draw() {
+  // A page button pressed in the UI pass changes the page after the layers were
+  // switched for this frame: the words follow the widgets, a frame later.
+  if (shownPage_ == kNoPageYet) return;
   DrawPageTexts();
   if (!fromMainMenu_) {
     DrawSceneMessage("SettingsButton1", kTextLayer);
@@ -77,11 +81,11 @@ void ScenePause::Draw() {
 }
 
 void ScenePause::DrawPageTexts() {
-  if (page_ == kPausePage) {
+  if (shownPage_ == kPausePage) {
     DrawSceneMessage("PauseMenuText1", kTextLayer);
-  } else if (page_ == kSettingsPage) {
+  } else if (shownPage_ == kSettingsPage) {
     for (const char* text : kSettingsTexts) DrawSceneMessage(text, kTextLayer);
-  } else if (page_ == kControlsPage) {
+  } else if (shownPage_ == kControlsPage) {
     for (const char* text : kControlsTexts) DrawSceneMessage(text, kTextLayer);
     DrawEscLabel();
   }

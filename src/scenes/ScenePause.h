@@ -29,6 +29,9 @@ class ScenePause : public IScene {
   MessageData escLabel_;       // the controls page's label of the fixed pause key
 
  private:
+  static constexpr int kNoPageYet = -1;
+  int shownPage_ = kNoPageYet;  // the page whose layers the last update switched on
+
   int OwnLayer() const;
   void DrawPageTexts();
   void DrawEscLabel();

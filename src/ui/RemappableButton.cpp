@@ -8,6 +8,7 @@
 #include "core/SoundSystem.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/DrawCall.h"
+#include "graphics/DrawFunctions.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsClient.h"
@@ -19,7 +20,6 @@ CEREAL_REGISTER_TYPE(RemappableButton)
 
 namespace {
 
-constexpr float kLabelInset = 20.0f;  // pixels left of and below the centre
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
 
@@ -95,21 +95,24 @@ void RemappableButton::Draw() {
   DrawKeyLabel(InputSystem::GetKeyName(code), kLabelColor, textScale_);
 }
 
-glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, int h) const {
-  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - kLabelInset;
-  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset;
+glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts, int w, int h) const {
   float factor = 1.0f;
-  if (characters > 1) {
-    const float n = static_cast<float>(characters);
+  if (text.size() > 1) {
+    const float n = static_cast<float>(text.size());
     factor = (n / 5.0f) * 2.0f * (1.0f / n);
   }
+  // The label's ink, not its pen start, sits on the cap's centre, so names of
+  // every width (I, W, LMB, SPACE) and the waiting "?" stay on their caps.
+  const glm::vec4 ink = TextInkBox(text, factor * ts, ts);
+  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - 0.5f * (ink.x + ink.z);
+  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - 0.5f * (ink.y + ink.w);
   return TurnedQuad(glm::vec2(px, py), glm::vec2(factor * ts, ts));
 }
 
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
   int w = 0, h = 0;
   GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  glm::mat4 model = KeyLabelModel(text.size(), ts, w, h);
+  glm::mat4 model = KeyLabelModel(text, ts, w, h);
   label_.contents_ = text;
   label_.color_ = color;
   label_.scaling_ = ts;
