@@ -377,11 +377,12 @@ Canvas PaintDashIcon() {
 
 Canvas PaintShotIcon() {
   Canvas c(48, 48);
-  FillCapsule(c, {6, 32}, {20, 27}, 1.8f, WithAlpha(pal::kGoldLight, 0.7f));
-  FillCapsule(c, {9, 40}, {20, 34}, 1.6f, WithAlpha(pal::kGoldLight, 0.5f));
-  FillPolygon(c, {{20, 30}, {30, 14}, {42, 12}, {40, 24}, {26, 36}}, pal::kGold);
-  FillBall(c, 34, 18, 4, 3, pal::kGoldLight);
-  FillCapsule(c, {40, 13}, {44, 9}, 1.5f, pal::kBarkDark);
+  // A round seed flying up and to the right, its trail behind it.
+  FillCapsule(c, {5, 40}, {20, 30}, 2.0f, WithAlpha(pal::kGoldLight, 0.7f));
+  FillCapsule(c, {12, 45}, {24, 36}, 1.6f, WithAlpha(pal::kGoldLight, 0.45f));
+  FillBall(c, 29, 23, 11, 10, pal::kGold);
+  FillBall(c, 26, 19, 4.5f, 3.5f, pal::kGoldLight);
+  FillCapsule(c, {37, 15}, {42, 9}, 1.6f, pal::kBarkDark);
   return Inked(c, 1.3f);
 }
 
