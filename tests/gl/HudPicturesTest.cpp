@@ -13,8 +13,6 @@
 #include "core/DataPaths.h"
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
 #include "support/TestImage.h"
 #include "ui/Static.h"
 #include "ui/UIManager.h"
@@ -54,11 +52,7 @@ class HudPictures : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(StartGraphics()->window_, nullptr);
     CreateQuadMesh();
-    LoadDataPaths("Data/AllPaths.json");
-    LoadTextureList("Data/AllTextures.json");
-    for (const TextureInfo& t : AllTextures) {
-      if (t.name_.rfind("ui_", 0) == 0) TextureManager::GetInstance()->LoadTexture(t.path_, t.name_, t.rows_, t.cols_);
-    }
+    LoadShippedUiTextures();
     UIManager::GetInstance()->LoadLayers();
     std::filesystem::create_directories(kShots);
   }

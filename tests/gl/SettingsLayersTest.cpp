@@ -27,8 +27,6 @@
 #include "graphics/DrawQueue.h"
 #include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
 #include "scenes/ScenePause.h"
 #include "support/AudioFixture.h"
 #include "support/TempDir.h"
@@ -47,11 +45,7 @@ class SettingsLayers : public ::testing::Test {
     isPaused = true;  // as on the pause pages: the widgets need no dt
     ASSERT_NE(StartGraphics()->window_, nullptr);
     CreateQuadMesh();
-    LoadDataPaths("Data/AllPaths.json");
-    LoadTextureList("Data/AllTextures.json");
-    for (const TextureInfo& t : AllTextures) {
-      if (t.name_.rfind("ui_", 0) == 0) TextureManager::GetInstance()->LoadTexture(t.path_, t.name_, t.rows_, t.cols_);
-    }
+    LoadShippedUiTextures();
     InitializeGameSound();
     InputSystem* input = InputSystem::GetInstance();
     input->SetSource(nullptr);
