@@ -44,8 +44,9 @@ until_differs paused "$level" "${column[@]}" "pause key over the level"
 paused=$LAST_SHOT
 # Settings from the level's pause page, and its one Back button leads back there.
 click_at 200 269  # Settings
-until_differs level_settings "$paused" "${page[@]}" "settings page over the pause page"
-keep "$LAST_SHOT" level_settings
+# The master volume track's bright end, where the pause page shows its dark panel.
+settings=$(until_pixel level_settings 1100 188 'g > 150') || fail "Settings opened no settings page"
+keep "$settings" level_settings
 click_at 200 429  # Back
 xdotool mousemove 1100 100
 until_alike back_to_pause "$paused" "${page[@]}" "pause page after Back"
