@@ -331,10 +331,10 @@ TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentred) {
     for (BaseUI* cap : caps) EXPECT_FALSE(MessageInk(text).Meets(CapPart(*cap, 144, 96), 8.0f)) << text;
   }
   // The backdrop's frame: a panel of 1200 x 620 centred at (640, 370), its gold
-  // line some 20 pixels in from the edge.
-  const Box inside{60.0f, 80.0f, 1220.0f, 660.0f};
-  EXPECT_TRUE(inside.Holds(MessageInk("ControlsMenuText1"))) << "the title leaves the frame";
-  EXPECT_TRUE(inside.Holds(MessageInk("SettingsMenuText1"))) << "the title leaves the frame";
+  // line some 18 pixels in from the edge; a title keeps 10 pixels clear of it.
+  const Box inside{70.0f, 90.0f, 1210.0f, 650.0f};
+  for (const char* title : {"ControlsMenuText1", "SettingsMenuText1", "PauseMenuText1"})
+    EXPECT_TRUE(inside.Holds(MessageInk(title))) << title << " leaves the frame";
 }
 
 }  // namespace
