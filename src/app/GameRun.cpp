@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "graphics/EmitterManager.h"
 #include "platform/FileLocations.h"
+#include "platform/LargeBlocks.h"
 #include "platform/SystemParameters.h"
 
 namespace {
@@ -21,6 +22,9 @@ namespace {
 constexpr int kEscapedErrorStatus = 2;
 
 int RunUnguarded(TickSource& ticks) {
+  // Before anything large is allocated: the pictures, decoded on many threads,
+  // then leave no freed memory resident behind them.
+  ReturnLargeBlocksToSystem();
   SaveAccessibilitySettings();
   SetAccessibilityShortcuts(false);
   ConnectLayers();
