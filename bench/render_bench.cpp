@@ -19,6 +19,7 @@
 #include <streambuf>
 #include <string>
 
+#include "ProcessFigures.h"
 #include "RestlessPlayer.h"
 #include "ScriptedInput.h"
 #include "app/GameRun.h"
@@ -74,14 +75,17 @@ void Measure() {
   });
   std::printf("render passes: %.3f ms per frame (queuing only)\n", queuing);
   SDL_Window* window = GraphicsClient::GetInstance()->window_;
-  const double frame = MsPerFrame(100, [window] {
+  const double cpuFrom = CpuSeconds();
+  const int frames = 100;
+  const double frame = MsPerFrame(frames, [window] {
     glClear(GL_COLOR_BUFFER_BIT);
     QueueLevelFrame();
     FlushDrawCalls();
     SDL_GL_SwapWindow(window);
   });
-  std::printf("render frame: %.3f ms per frame (queuing, flush on %s, swap)\n", frame,
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const double cpuMs = (CpuSeconds() - cpuFrom) * 1000.0 / (frames + 5);
+  std::printf("render frame: %.3f ms per frame, %.1f CPU ms per frame, all threads (queuing, flush on %s, swap)\n",
+              frame, cpuMs, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 }  // namespace
