@@ -1,6 +1,7 @@
 // Loads the game's texture list through the background loader and, beside it,
 // decodes the same files with bare stb_image on one thread; prints both times
-// and their ratio. Run under X (Xvfb) from the run-time tree:
+// and their ratio (the loader decodes on a pool of workers ahead of its
+// uploads). Run under X (Xvfb) from the run-time tree:
 //   cd build/run && ../../scripts/xvfb.sh ../bench/texture_loader_bench [RUN_DIR]
 // With no art in the tree's "Data/AllTextures.json", it generates a comparable
 // set of PNGs in a temp folder first.
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     std::printf("loader, %-33s %.3f s  ratio %.3f  (%d frames meanwhile)\n", (std::string(labels[m]) + ":").c_str(),
                 best[m], best[m] / bare, bestFrames[m]);
   }
-  std::printf("goal: ratio <= 1.30\n");
+  std::printf("goal: ratio <= 0.40\n");
 
   ShutdownGraphics();
   if (!generated.empty()) fs::remove_all(generated);

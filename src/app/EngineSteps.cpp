@@ -24,6 +24,7 @@
 #include "graphics/MeshInfo.h"
 #include "graphics/TextureInfo.h"
 #include "graphics/VFXManager.h"
+#include "platform/FileLocations.h"
 #include "scenes/SceneLinks.h"
 #include "ui/UIManager.h"
 
@@ -47,7 +48,9 @@ std::function<void()> DefaultSoundStartup() {
 
 std::vector<std::function<void()>> DefaultShutdownSteps() {
   return {
-      [] { SaveSettings("Quilm.ini"); },
+      [] {
+        if (const std::string path = FileLocations::WritePath("Quilm.ini"); !path.empty()) SaveSettings(path);
+      },
       [] { SceneManager::DeleteAllScenes(); },
       [] { VFXManager::DestroyInstance(); },
       [] { EncounterManager::DestroyInstance(); },

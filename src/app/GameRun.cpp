@@ -12,6 +12,8 @@
 #include "core/EngineGlobals.h"
 #include "core/Settings.h"
 #include "graphics/EmitterManager.h"
+#include "platform/FileLocations.h"
+#include "platform/LargeBlocks.h"
 #include "platform/SystemParameters.h"
 
 Engine* StartEngine(TickSource& ticks) {
@@ -25,7 +27,7 @@ Engine* StartEngine(TickSource& ticks) {
   // on a stepped clock (the scripted playthrough) draws from its own time.
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
-  LoadSettings("Quilm.ini");
+  LoadSettings(FileLocations::ReadPath("Quilm.ini"));
   return engine;
 }
 
@@ -40,6 +42,9 @@ namespace {
 constexpr int kEscapedErrorStatus = 2;
 
 int RunUnguarded(TickSource& ticks) {
+  // Before anything large is allocated: the pictures, decoded on many threads,
+  // then leave no freed memory resident behind them.
+  ReturnLargeBlocksToSystem();
   SaveAccessibilitySettings();
   SetAccessibilityShortcuts(false);
   Engine* engine = StartEngine(ticks);

@@ -107,5 +107,6 @@ void Engine::RunFrame() {
   if (isPaused) dt_ = 0.0f;
   Update();
   Draw();
+  ticks_.AwaitFrameEnd();
   ++frameCount_;
 }

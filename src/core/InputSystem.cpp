@@ -62,6 +62,9 @@ void InputSystem::Update(float) {
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
   const PadKeys::Mode mode = playQuery_ && playQuery_() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
+  const bool b = pad_.Down(PadButton::B);
+  padBack_ = b && !padBHeld_ && mode == PadKeys::Mode::Pages;
+  padBHeld_ = b;
   MoveCursorByPad(mode);
   std::copy(std::begin(sample), std::end(sample), std::begin(current_));
   for (int code = 0; code < 256; ++code) {

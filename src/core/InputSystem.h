@@ -51,6 +51,8 @@ class InputSystem : public ISystem {
   bool PadConnected() const { return pad_.connected; }
   // The pad that drove the game was pulled out since the sample before.
   bool DrivingPadUnplugged() const { return padUnplugged_; }
+  // B went down in this sample on a menu or page: the pages go back a step.
+  bool PadBackPressed() const { return padBack_; }
 
   static constexpr float kCursorSpeed = 1.4f;  // device units a second across (0.7 of the width), stick at full tilt
   static constexpr float kAimReach = 0.3f;     // of the window's height, from its centre
@@ -68,6 +70,8 @@ class InputSystem : public ISystem {
   PadState pad_;
   unsigned unplugsSeen_ = 0;
   bool padUnplugged_ = false;
+  bool padBack_ = false;
+  bool padBHeld_ = false;
   glm::vec2 cursor_{0.0f, 0.0f};  // device units
   glm::ivec2 lastMouse_{0, 0};
   bool padCursor_ = false;  // a stick placed the cursor and the mouse has not moved since

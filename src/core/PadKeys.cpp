@@ -38,7 +38,6 @@ std::vector<int> PadKeys::DownCodes(const PadState& pad, const std::vector<int>&
   Add(codes, pad.Down(PadButton::Start), bindings[kPause]);
   if (mode == Mode::Pages) {
     Add(codes, pad.Down(PadButton::A), kLeftMouseButton);
-    Add(codes, pad.Down(PadButton::B), bindings[kPause]);
     return codes;
   }
   const glm::vec2 stick = DeadZoned(pad.leftX, pad.leftY);  // y down, as the pad reports it

@@ -71,6 +71,24 @@ std::array<glm::vec4, 6> GlyphQuad(const Character& glyph, float& pen, float bas
           glm::vec4(x + w, y, 1.0f, 1.0f), glm::vec4(x + w, y + h, 1.0f, 0.0f)};
 }
 
+glm::vec4 TextInkBox(const std::string& text, float scaleX, float scaleY) {
+  const TextData* registry = TextData::GetInstance();
+  glm::vec4 box(0.0f);
+  bool inked = false;
+  float pen = 0.0f;
+  for (char c : text) {
+    const Character& glyph = registry->GetCharacter(static_cast<signed char>(c));
+    const std::array<glm::vec4, 6> quad = GlyphQuad(glyph, pen, 0.0f, scaleX, scaleY);
+    if (glyph.width_ == 0 || glyph.rows_ == 0) continue;  // a space moves the pen only
+    const glm::vec4 glyphBox(quad[1].x, quad[1].y, quad[5].x, quad[5].y);  // lower left, upper right
+    box = inked ? glm::vec4(glm::min(box.x, glyphBox.x), glm::min(box.y, glyphBox.y), glm::max(box.z, glyphBox.z),
+                            glm::max(box.w, glyphBox.w))
+                : glyphBox;
+    inked = true;
+  }
+  return box;
+}
+
 void DrawText(const glm::mat4& model, const MessageData& message) {
   const ShaderData& shaders = *ShaderData::GetInstance();
   glUseProgram(shaders.GetProgram(TextShader));

@@ -29,3 +29,6 @@ void DrawText(const glm::mat4& model, const MessageData& message);
 // past it; every glyph is drawn at 0.7 of the font's size times the scale.
 std::array<glm::vec4, 6> GlyphQuad(const Character& glyph, float& pen, float baseline,
                                    float scaleX, float scaleY);
+// The inked box (min x, min y, max x, max y) of a text drawn from pen 0 on
+// baseline 0 at that glyph scale; all zero for a text without ink.
+glm::vec4 TextInkBox(const std::string& text, float scaleX, float scaleY);

@@ -46,6 +46,10 @@ void GraphicsClient::Initialize() {
     std::cerr << "SDL_Init failed: " << SDL_GetError() << std::endl;
     throw std::runtime_error(SDL_GetError());
   }
+  // Nothing is depth tested (depth only sorts the draw queue), so the window
+  // gets no depth buffer to clear every frame. X11 picks the window's visual
+  // at creation, hence before it.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
                              kRefHeight, SDL_WINDOW_OPENGL);
   if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
@@ -86,7 +90,7 @@ void GraphicsClient::Update(float) {
   if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 bool GraphicsClient::ToggleFullscreen() {

@@ -12,6 +12,7 @@
 #include "graphics/CreditsList.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/GlyphTextures.h"
+#include "platform/FileLocations.h"
 
 const char* const TextData::kGameFontPath = "Assets/UI/Brenlow's_Cuneiform_ttf/prj-Regular-SVG.ttf";
 TextData* TextData::instance_ = nullptr;
@@ -111,8 +112,9 @@ void TextData::ReadMessages() {
 }
 
 void TextData::ReadCredits() {
-  if (!std::ifstream(kCreditsPath)) throw Unreadable("ReadCredits", "743");
-  ReadJsonFile(kCreditsPath, credits_);  // resized to the file's length; old lines keep size_
+  const std::string path = FileLocations::ReadPath(kCreditsPath);
+  if (!std::ifstream(path)) throw Unreadable("ReadCredits", "743");
+  ReadJsonFile(path, credits_);  // resized to the file's length; old lines keep size_
 }
 
 void TextData::BuildCredits() {
@@ -132,7 +134,7 @@ void TextData::BuildCredits() {
     credits_.emplace_back(line.text, black, line.scaling, glm::vec4(640.0f, y, 0.0f, 1.0f));
     if (credits_.size() == 1) gap = kLineSpacing * credits_.front().size_.y;
   }
-  WriteJsonFile(kCreditsPath, credits_);
+  if (const std::string path = FileLocations::WritePath(kCreditsPath); !path.empty()) WriteJsonFile(path, credits_);
 }
 
 void TextData::DeleteGlyphTextures() {

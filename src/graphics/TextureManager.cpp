@@ -2,74 +2,25 @@
 
 #include <stb/stb_image.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <system_error>
 #include <vector>
 
 #include "core/EngineException.h"
+#include "graphics/DecodePool.h"
+#include "graphics/DecodedImage.h"
 #include "graphics/GlTextureBackend.h"
 #include "graphics/TextureInfo.h"
+#include "platform/LargeBlocks.h"
 
 TextureManager* TextureManager::instance_ = nullptr;
 
 namespace {
 
-// Decoded RGBA pixels, bottom row first; none when the file could not be read.
-struct Image {
-  stbi_uc* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-  ~Image() { stbi_image_free(pixels); }
-};
-
-// Far larger than any picture of the game (the biggest is 3072 x 1728); a
-// damaged header claiming more would have the decoder allocate gigabytes
-// before it fails. Such a picture is a failed texture like an unreadable one.
-constexpr int kMaxSide = 16384;
-constexpr long long kMaxPixels = 8192LL * 8192LL;
-constexpr size_t kMaxFileBytes = size_t{256} << 20;
-
-// The whole file, read once (it may be a pipe, which cannot be read twice);
-// false when it cannot be read or is beyond any picture's size.
-bool ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  stbi_uc chunk[65536];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxFileBytes) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  std::fclose(file);
-  return bytes.size() <= kMaxFileBytes;
-}
-
-// False for a PNG with a chunk longer than the file: the decoder would grow
-// its buffer to the claimed length before it finds the data missing.
-bool ChunksFit(const std::vector<stbi_uc>& bytes) {
-  static const stbi_uc kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;
-  size_t at = 8;
-  while (at + 8 <= bytes.size()) {
-    const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) |
-                          size_t{bytes[at + 3]};
-    if (length > bytes.size() - at - 8) return false;
-    at += 12 + length;  // length, type, data, check sum
-  }
-  return true;
-}
-
-void Decode(const std::string& path, Image& image) {
-  std::vector<stbi_uc> bytes;
-  if (!ReadWhole(path, bytes) || bytes.empty() || !ChunksFit(bytes)) return;
-  const int length = static_cast<int>(bytes.size());
-  int channels = 0;
-  const bool sized = stbi_info_from_memory(bytes.data(), length, &image.width, &image.height, &channels) &&
-                     image.width <= kMaxSide && image.height <= kMaxSide &&
-                     static_cast<long long>(image.width) * image.height <= kMaxPixels;
-  if (sized) image.pixels = stbi_load_from_memory(bytes.data(), length, &image.width, &image.height, &channels, 4);
-}
+// Pictures that may be decoding or decoded and waiting at once beside the
+// loader: enough to keep its uploads fed, few enough that loading needs
+// little memory beyond the textures themselves.
+constexpr size_t kDecodedAhead = 8;
 
 template <class Field>
 auto Get(const std::string& name, const char* function, Field field) {
@@ -97,6 +48,8 @@ bool TextureManager::Exists() { return instance_ != nullptr; }
 TextureManager::TextureManager() : backend_(std::make_unique<GlTextureBackend>()) {
   // Process-wide in the decoder; set before any loader thread exists and never changed.
   stbi_set_flip_vertically_on_load(1);
+  // Pictures are decoded and freed on many threads; their memory must not stay behind.
+  ReturnLargeBlocksToSystem();
 }
 
 TextureManager::~TextureManager() {
@@ -108,20 +61,19 @@ void TextureManager::SetBackend(std::unique_ptr<TextureBackend> backend) { backe
 
 void TextureManager::LoadTexture(const std::string& path, const std::string& name, uint32_t rows,
                                  uint32_t cols) {
-  Load(path, name, rows, cols, false, nullptr);
+  Load(path, name, rows, cols, false, nullptr, nullptr, 0);
 }
 
 void TextureManager::LoadTextureShared(const std::string& path, const std::string& name,
                                        SDL_GLContext context, uint32_t rows, uint32_t cols) {
-  Load(path, name, rows, cols, true, context);
+  Load(path, name, rows, cols, true, context, nullptr, 0);
 }
 
 void TextureManager::Load(const std::string& path, const std::string& name, uint32_t rows,
-                          uint32_t cols, bool shared, SDL_GLContext context) {
+                          uint32_t cols, bool shared, SDL_GLContext context, DecodePool* pool, size_t index) {
   if (path.empty() || name.empty()) return;
   std::cout << ("loading texture: " + name + " [" + path + "]\n") << std::flush;
-  Image image;
-  Decode(path, image);
+  const DecodedImage image = pool ? pool->Take(index) : DecodedImage::FromFile(path);
   Texture record;
   record.rows_ = rows;
   record.cols_ = cols;
@@ -132,10 +84,10 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
     Register(name, record);
     return;
   }
-  record.id_ = backend_->CreateTexture(image.pixels, image.width, image.height);
-  if (image.pixels) {
-    record.width_ = image.width;
-    record.height_ = image.height;
+  record.id_ = backend_->CreateTexture(image.Pixels(), image.Width(), image.Height());
+  if (image.Pixels()) {
+    record.width_ = image.Width();
+    record.height_ = image.Height();
   } else {
     AddFailure(name);
   }
@@ -184,9 +136,17 @@ void TextureManager::StartLoader() {
 
 void TextureManager::LoadTextureRange(size_t start, size_t end, size_t stride, SDL_GLContext context) {
   if (stride == 0) stride = 1;
-  for (size_t i = start; i < end && !stop_; i += stride) {
-    const TextureInfo entry = AllTextures[i];
-    LoadTextureShared(entry.path_, entry.name_, context, entry.rows_, entry.cols_);
+  const size_t count = start < end ? (end - start + stride - 1) / stride : 0;
+  // The pictures decode ahead on the pool; the GL steps stay here, in list order.
+  DecodePool pool(count, DecodePool::DefaultWorkers(), kDecodedAhead, [start, stride](size_t k) {
+    const TextureInfo& entry = AllTextures[start + k * stride];
+    if (entry.path_.empty() || entry.name_.empty()) return DecodedImage();
+    return DecodedImage::FromFile(entry.path_);
+  });
+  for (size_t k = 0; k < count && !stop_; ++k) {
+    const TextureInfo entry = AllTextures[start + k * stride];
+    if (entry.path_.empty() || entry.name_.empty()) pool.Take(k);  // nothing to load; keeps the order
+    Load(entry.path_, entry.name_, entry.rows_, entry.cols_, true, context, &pool, k);
     ++loaded_;
   }
   // Every upload is complete before the main thread may use these textures.

@@ -13,6 +13,8 @@
 
 #include "graphics/TextureBackend.h"
 
+class DecodePool;
+
 // One registered texture.
 struct Texture {
   GLuint id_ = 0;
@@ -23,7 +25,8 @@ struct Texture {
 };
 
 // The texture registry, shared by the main thread and the one loader thread
-// that loads AllTextures in the background with its own shared GL context.
+// that loads AllTextures in the background with its own shared GL context;
+// the loader's pictures are decoded ahead of it on a pool of workers.
 class TextureManager {
  public:
   static TextureManager* GetInstance();  // created empty on first use
@@ -61,8 +64,9 @@ class TextureManager {
 
  private:
   TextureManager();
+  // The picture comes from the pool when there is one, else is decoded here.
   void Load(const std::string& path, const std::string& name, uint32_t rows, uint32_t cols,
-            bool shared, SDL_GLContext context);
+            bool shared, SDL_GLContext context, DecodePool* pool, size_t index);
   void AddFailure(const std::string& name);
   void Register(const std::string& name, const Texture& record);
   void LoadRangeHere();

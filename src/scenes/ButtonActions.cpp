@@ -62,6 +62,7 @@ void InstallButtonActions() {
       {"QuitYes", ButtonActions::QuitYes},
       {"PromptYes", ButtonActions::PromptYes},
       {"PromptNo", ButtonActions::PromptNo},
+      {"Back", ButtonActions::Back},
   };
 }
 
@@ -151,6 +152,17 @@ void PromptYes() {
 void PromptNo() {
   SceneManager* scenes = SceneManager::GetInstance();
   if (scenes->FindScene("Confirm")) scenes->ExitScene("Confirm");
+}
+
+void Back() {
+  ScenePause* pause = LiveScene<ScenePause>("Pause");
+  // Sub-pages of the level's pause menu lead back to it; the pause page itself
+  // and the pages over the main menu close the overlay.
+  if (pause && !pause->fromMainMenu_ && pause->page_ != ScenePause::kPausePage) {
+    pause->page_ = ScenePause::kPausePage;
+    return;
+  }
+  Resume();
 }
 
 }  // namespace ButtonActions

@@ -22,4 +22,7 @@ void QuitPrompt();
 void QuitYes();
 void PromptYes();
 void PromptNo();
+// One step back: a settings or controls page of the level's pause menu returns
+// to the pause page; anywhere else it resumes (the menu under a main-menu page).
+void Back();
 }  // namespace ButtonActions

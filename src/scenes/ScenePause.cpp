@@ -12,6 +12,7 @@
 #include "graphics/DrawQueue.h"
 #include "graphics/SceneDraw.h"
 #include "graphics/WindowSize.h"
+#include "scenes/ButtonActions.h"
 #include "scenes/SceneSteps.h"
 #include "ui/RemappableButton.h"
 #include "ui/UIManager.h"
@@ -63,8 +64,9 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Controls, true);
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
-  // Over the menu no game resumes on the pause key (or the pad's B): there it leaves the page, as Back does.
-  if (fromMainMenu_ && isPaused && PauseKeyPressed()) isPaused = false;
+  shownPage_ = page_;
+  // The pad's B is every page's Back button.
+  if (isPaused && InputSystem::GetInstance()->PadBackPressed()) ButtonActions::Back();
   if (isPaused) return;
   ui->SetLayerActive(OwnLayer(), false);
   ui->SetLayerActive(UILayerIndex::Settings, false);
@@ -73,6 +75,9 @@ void ScenePause::Update(float) {
 }
 
 void ScenePause::Draw() {
+  // A page button pressed in the UI pass changes the page after the layers were
+  // switched for this frame: the words follow the widgets, a frame later.
+  if (shownPage_ == kNoPageYet) return;
   DrawPageTexts();
   if (!fromMainMenu_) {
     DrawSceneMessage("SettingsButton1", kTextLayer);
@@ -83,11 +88,11 @@ void ScenePause::Draw() {
 }
 
 void ScenePause::DrawPageTexts() {
-  if (page_ == kPausePage) {
+  if (shownPage_ == kPausePage) {
     DrawSceneMessage("PauseMenuText1", kTextLayer);
-  } else if (page_ == kSettingsPage) {
+  } else if (shownPage_ == kSettingsPage) {
     for (const char* text : kSettingsTexts) DrawSceneMessage(text, kTextLayer);
-  } else if (page_ == kControlsPage) {
+  } else if (shownPage_ == kControlsPage) {
     for (const char* text : kControlsTexts) DrawSceneMessage(text, kTextLayer);
     DrawEscLabel();
     if (InputSystem::GetInstance()->PadConnected()) {

@@ -30,6 +30,9 @@ class ScenePause : public IScene {
   MessageData padLabel_;       // its pad button, while a pad is connected
 
  private:
+  static constexpr int kNoPageYet = -1;
+  int shownPage_ = kNoPageYet;  // the page whose layers the last update switched on
+
   int OwnLayer() const;
   void DrawPageTexts();
   void DrawEscLabel();

@@ -10,6 +10,7 @@
 #include "core/SoundSystem.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/DrawCall.h"
+#include "graphics/DrawFunctions.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsClient.h"
@@ -21,12 +22,12 @@ CEREAL_REGISTER_TYPE(RemappableButton)
 
 namespace {
 
-constexpr float kLabelInset = 20.0f;  // pixels left of and below the centre
-constexpr float kPadGap = 0.01f;      // device units between the cap and its pad button
-constexpr float kPadTextScale = 0.8f;
-constexpr float kPadSqueeze = 0.5f;   // the pad label's glyphs at half their width
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
+constexpr float kPadLabelDrop = 20.0f;  // pixels below the cap's centre
+constexpr float kPadGap = 0.01f;        // device units between the cap and its pad control
+constexpr float kPadTextScale = 0.8f;
+constexpr float kPadSqueeze = 0.5f;     // the pad label's glyphs at half their width
 
 void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts, glm::mat4 model,
                 LayerType layer) {
@@ -109,28 +110,27 @@ void RemappableButton::Draw() {
   const std::vector<int>& bindings = InputSystem::GetInstance()->keyBindings_;
   const unsigned code = key_ < static_cast<int>(bindings.size()) ? static_cast<unsigned>(bindings[key_]) : 0u;
   DrawKeyLabel(InputSystem::GetKeyName(code), kLabelColor, textScale_);
-  if (InputSystem::GetInstance()->PadConnected()) DrawPadLabel();
+  if (InputSystem::GetInstance()->PadConnected()) QueuePadLabel(padLabel_, key_, position_ + offset_, width_, layer_);
 }
 
-void RemappableButton::DrawPadLabel() {
-  QueuePadLabel(padLabel_, key_, position_ + offset_, width_, layer_);
-}
-
-glm::mat4 RemappableButton::KeyLabelModel(size_t characters, float ts, int w, int h) const {
-  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - kLabelInset;
-  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset;
+glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts, int w, int h) const {
   float factor = 1.0f;
-  if (characters > 1) {
-    const float n = static_cast<float>(characters);
+  if (text.size() > 1) {
+    const float n = static_cast<float>(text.size());
     factor = (n / 5.0f) * 2.0f * (1.0f / n);
   }
+  // The label's ink, not its pen start, sits on the cap's centre, so names of
+  // every width (I, W, LMB, SPACE) and the waiting "?" stay on their caps.
+  const glm::vec4 ink = TextInkBox(text, factor * ts, ts);
+  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - 0.5f * (ink.x + ink.z);
+  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - 0.5f * (ink.y + ink.w);
   return TurnedQuad(glm::vec2(px, py), glm::vec2(factor * ts, ts));
 }
 
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
   int w = 0, h = 0;
   GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  QueueLabel(label_, text, color, ts, KeyLabelModel(text.size(), ts, w, h), layer_);
+  QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts, w, h), layer_);
 }
 
 void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
@@ -138,7 +138,7 @@ void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capW
   GraphicsClient::GetInstance()->GetWindowSize(w, h);
   const float right = capCentre.x + capWidth / 2.0f + kPadGap;
   const glm::vec3 at((right + 1.0f) * 0.5f * static_cast<float>(w),
-                     (capCentre.y + 1.0f) * 0.5f * static_cast<float>(h) - kLabelInset, 0.0f);
+                     (capCentre.y + 1.0f) * 0.5f * static_cast<float>(h) - kPadLabelDrop, 0.0f);
   const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
                                      glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
   QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);

@@ -23,11 +23,11 @@ class RemappableButton : public BaseUI {
   void Update(float dt) override;
   void OnExitState() override;   // a finished click starts the wait for a key
 
-  // Queues a text label one layer nearer than the button, anchored 20 pixels
-  // left of and below its centre.
+  // Queues a text label one layer nearer than the button, centred on it.
   void DrawKeyLabel(const std::string& text, const glm::vec4& color, float textScale);
-  // The label's model: squeezed to 0.4 of its width beyond one character.
-  glm::mat4 KeyLabelModel(size_t characters, float textScale, int windowW, int windowH) const;
+  // The label's model: its ink centred on the button's centre, squeezed to 0.4
+  // of its width beyond one character.
+  glm::mat4 KeyLabelModel(const std::string& text, float textScale, int windowW, int windowH) const;
 
   template <class Archive>
   void save(Archive& ar) const {
@@ -55,10 +55,8 @@ class RemappableButton : public BaseUI {
   void CheckSlot() const;
   // Takes the lowest pressed code into the slot, for the input system and the player.
   void CaptureKey();
-  // The pad button of the slot, right of the cap, while a pad is connected.
-  void DrawPadLabel();
   MessageData label_;     // lives until the queue has drawn it
-  MessageData padLabel_;  // likewise
+  MessageData padLabel_;  // its pad control, while a pad is connected; likewise
 };
 
 // Queues the pad's control for a binding slot right of a key cap (centre and

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Play opens the tutorial, whose eight pages turn with the space bar into the
-# level; there the pause key opens the pause menu and Resume closes it, losing
+# level; there the pause key opens the pause menu, its Settings page's Back
+# returns to it and Resume closes it, losing
 # the window's focus opens it too, and Main Menu asks first, then Yes returns to
 # a fresh menu whose Play starts a new run. Screenshots stay in
-# build/e2e-shots/play_pause_and_return.
+# build/e2e-shots/play_pause_and_return; the tutorial's first page and the
+# pause pages also in build/screenshots/play_pause_and_return.
 source "$(dirname "$0")/lib.sh"
 start_at_menu
 out=$SCRATCH/stdout.txt
@@ -12,11 +14,17 @@ count() { grep -cx "$1" "$out" || true; }
 column=(40 150 360 560)
 # The prompt's Yes button, in the middle of the screen.
 prompt=(400 450 560 510)
+# Right of the column, where the settings and controls pages show their widgets.
+page=(380 150 1200 600)
+# keep SHOT NAME: a copy among the build folder's screenshots, for a reader.
+kept=$QUILM_RUN_DIR/../screenshots/play_pause_and_return
+rm -rf "$kept" && mkdir -p "$kept"
+keep() { cp "$1" "$kept/$2.png"; }
 until_menu menu >/dev/null
 click_at 940 320  # Play
 wait_for_line "$out" "Tutorial Initialize" 30
 sleep 1
-shot tutorial_page1 >/dev/null
+keep "$(shot tutorial_page1)" tutorial_start
 for page in 2 3 4 5 6 7 8; do
   press space
   sleep 0.4
@@ -34,6 +42,15 @@ level=$(until_level_shown level)
 press Escape
 until_differs paused "$level" "${column[@]}" "pause key over the level"
 paused=$LAST_SHOT
+# Settings from the level's pause page, and its one Back button leads back there.
+click_at 200 269  # Settings
+# The master volume track's bright end, where the pause page shows its dark panel.
+settings=$(until_pixel level_settings 1100 188 'g > 150') || fail "Settings opened no settings page"
+keep "$settings" level_settings
+click_at 200 429  # Back
+xdotool mousemove 1100 100
+until_alike back_to_pause "$paused" "${page[@]}" "pause page after Back"
+keep "$LAST_SHOT" back_to_pause
 click_at 200 189  # Resume
 xdotool mousemove 1100 100
 until_differs resumed "$paused" "${column[@]}" "level after Resume"

@@ -84,4 +84,11 @@ shots=(level rescue)
 for shot in "${shots[@]}"; do
   ls "$keep"/*-"$shot".png >/dev/null 2>&1 || report "no screenshot of the $shot"
 done
+# The tutorial's start, the fights and the ending's tableau also among the
+# build folder's screenshots, for a reader.
+gallery=$QUILM_RUN_DIR/../screenshots/playthrough
+rm -rf "$gallery" && mkdir -p "$gallery"
+for shot in "$keep"/*-tutorial.png "$keep"/*-fight.png "$keep"/*-ending.png; do
+  if [ -e "$shot" ]; then cp "$shot" "$gallery/"; fi
+done
 echo "playthrough: ok"

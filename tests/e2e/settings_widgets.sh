@@ -95,7 +95,7 @@ if [ -n "${cx:-}" ]; then
   press i
   until_shot controls_up_on_i asks_no_more || fail "the Up row took no key"
   remapped=1
-  read -r bx by <<<"$(button_at PauseMenuMainMenu Resume)"
+  read -r bx by <<<"$(button_at PauseMenuMainMenu Back)"
   [ -n "${bx:-}" ] && click_at "$bx" "$by"
   until_menu menu_again >/dev/null
   read -r px py <<<"$(button_at MainMenu Play)"

@@ -1,7 +1,8 @@
 // The whole game in its window, played with a virtual pad alone: no keyboard
 // or mouse event reaches it. The pad skips the splash, clicks Play with the
 // stick-driven cursor, pages through the tutorial, walks, aims, shoots and
-// dashes in the level, pauses, resumes from the pause page's button and with B,
+// dashes in the level, pauses, resumes from the pause page's button, goes back
+// a page and then to the game with B,
 // shows its buttons on the controls page, and pauses the game when pulled out.
 // Shots go to screenshots/gamepad in the build folder.
 #include <gtest/gtest.h>
@@ -24,10 +25,12 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "gl/GraphicsTestSupport.h"
 #include "platform/SdlVirtualPad.h"
+#include "scenes/ScenePause.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -200,7 +203,13 @@ TEST_F(GamepadPlay, WalksAimsShootsDashesAndPausesWithThePadAlone) {
   Frames(20);
   Shot("controls_with_pad");
   Tap(SDL_CONTROLLER_BUTTON_B);
-  EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "B did not go back to the game";
+  Frames(5);
+  ASSERT_TRUE(Live("Pause")) << "B on the controls page left the pause menu";
+  const auto* pause = dynamic_cast<const ScenePause*>(SceneManager::GetInstance()->FindScene("Pause"));
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->page_, ScenePause::kPausePage) << "B did not go back to the pause page";
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "B on the pause page did not resume";
 
   pad_.Unplug();
   EXPECT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0)) << "pulling the pad out did not pause";

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(GraphicsClient, OpensTheWindowAndClearsToDeepBlue) {
+TEST(GraphicsClient, OpensTheWindowWithoutDepthAndClearsToDeepBlue) {
   GraphicsClient* client = StartGraphics();
   ASSERT_NE(client->window_, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(client->window_), "Quilm");
@@ -16,6 +16,10 @@ TEST(GraphicsClient, OpensTheWindowAndClearsToDeepBlue) {
   client->GetWindowSize(w, h);
   EXPECT_EQ(w, 1280);
   EXPECT_EQ(h, 720);
+  // Nothing is depth tested, so the window carries no depth buffer.
+  GLint depthBits = -1;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  EXPECT_EQ(depthBits, 0);
 
   client->Update(0.0f);
   unsigned char pixel[4] = {};

@@ -2,8 +2,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/DataPaths.h"
 #include "graphics/GraphicsClient.h"
 #include "graphics/MeshManager.h"
+#include "graphics/TextureInfo.h"
+#include "graphics/TextureManager.h"
 
 // The game's window and main context, windowed, with whatever lists the test set.
 inline GraphicsClient* StartGraphics() {
@@ -17,6 +20,15 @@ inline GraphicsClient* StartGraphics() {
 inline void CreateQuadMesh() {
   MeshManager::GetInstance()->CreateMesh(1.0f, 1.0f, "square1x1");
   BindMeshAttributes("square1x1");
+}
+
+// The staged data paths and every interface picture ("ui_..."), loaded at once.
+inline void LoadShippedUiTextures() {
+  LoadDataPaths("Data/AllPaths.json");
+  LoadTextureList("Data/AllTextures.json");
+  for (const TextureInfo& t : AllTextures) {
+    if (t.name_.rfind("ui_", 0) == 0) TextureManager::GetInstance()->LoadTexture(t.path_, t.name_, t.rows_, t.cols_);
+  }
 }
 
 // Runs the test inside another working directory, back again afterwards.

@@ -6,9 +6,12 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,14 +23,16 @@
 #include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gl/GraphicsTestSupport.h"
+#include "graphics/DrawFunctions.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
+#include "scenes/ScenePause.h"
 #include "support/AudioFixture.h"
 #include "support/TempDir.h"
 #include "support/TestImage.h"
+#include "ui/RemappableButton.h"
+#include "ui/Static.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,11 +45,7 @@ class SettingsLayers : public ::testing::Test {
     isPaused = true;  // as on the pause pages: the widgets need no dt
     ASSERT_NE(StartGraphics()->window_, nullptr);
     CreateQuadMesh();
-    LoadDataPaths("Data/AllPaths.json");
-    LoadTextureList("Data/AllTextures.json");
-    for (const TextureInfo& t : AllTextures) {
-      if (t.name_.rfind("ui_", 0) == 0) TextureManager::GetInstance()->LoadTexture(t.path_, t.name_, t.rows_, t.cols_);
-    }
+    LoadShippedUiTextures();
     InitializeGameSound();
     InputSystem* input = InputSystem::GetInstance();
     input->SetSource(nullptr);
@@ -198,6 +199,142 @@ TEST_F(SettingsLayers, AClickedKeyRowTakesTheNextKeyPressed) {
   Frames(labels, 2);
   Shot("controls_dash_on_e");
   EXPECT_EQ(InputSystem::GetInstance()->keyBindings_[4], 69);
+}
+
+// A window rectangle, origin top left.
+struct Box {
+  float left, top, right, bottom;
+  bool Holds(const Box& b) const { return left <= b.left && top <= b.top && b.right <= right && b.bottom <= bottom; }
+  bool Meets(const Box& b, float gap) const {
+    return left - gap < b.right && b.left < right + gap && top - gap < b.bottom && b.top < bottom + gap;
+  }
+};
+
+// The key cap picture (160 x 112) holds its face at 128 x 80 and its rim at
+// 144 x 96, both centred.
+Box CapPart(const BaseUI& cap, float partW, float partH) {
+  const float cx = (cap.position_.x + 1.0f) * 640.0f, cy = (1.0f - cap.position_.y) * 360.0f;
+  const float hw = cap.scale_.x / 3.0f * partW / 160.0f, hh = cap.scale_.y / 3.0f * partH / 112.0f;
+  return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+// Relative luminance of an sRGB colour, 0..1 channels.
+float Luminance(float r, float g, float b) {
+  auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+// What the frame shows on one cap: where its label's ink lies, and the
+// contrast of the label's colour with the brightest of the face around it.
+struct CapReading {
+  Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+  int inkPixels = 0;
+  float contrast = 0.0f;
+};
+
+CapReading ReadCap(const std::vector<uint8_t>& frame, const Box& face, glm::vec3 label) {
+  auto colour = [&](int x, int y) {
+    const uint8_t* p = &frame[(static_cast<size_t>(719 - y) * 1280 + x) * 4];
+    return glm::vec3(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+  };
+  // The face less its rounded edge.
+  const int left = static_cast<int>(face.left) + 3, right = static_cast<int>(face.right) - 3;
+  const int top = static_cast<int>(face.top) + 3, bottom = static_cast<int>(face.bottom) - 3;
+  CapReading reading;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (glm::length(colour(x, y) - label) >= 0.25f) continue;  // not a glyph's own pixel
+      reading.ink = {std::min(reading.ink.left, static_cast<float>(x)), std::min(reading.ink.top, static_cast<float>(y)),
+                     std::max(reading.ink.right, x + 1.0f), std::max(reading.ink.bottom, y + 1.0f)};
+      ++reading.inkPixels;
+    }
+  }
+  // The face beside the label, clear of the glyphs' soft edges.
+  const Box clear{reading.ink.left - 3, reading.ink.top - 3, reading.ink.right + 3, reading.ink.bottom + 3};
+  std::vector<float> faceLuminance;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (clear.Holds({static_cast<float>(x), static_cast<float>(y), x + 1.0f, y + 1.0f})) continue;
+      const glm::vec3 c = colour(x, y);
+      faceLuminance.push_back(Luminance(c.r, c.g, c.b));
+    }
+  }
+  if (faceLuminance.empty()) return reading;
+  std::sort(faceLuminance.begin(), faceLuminance.end());
+  const float face95 = faceLuminance[faceLuminance.size() * 95 / 100];  // its lighter part, to be safe
+  reading.contrast = Contrast(Luminance(label.r, label.g, label.b), face95);
+  return reading;
+}
+
+// A page text's ink as the text pass draws it, in window pixels.
+Box MessageInk(const std::string& name) {
+  const glm::mat4 m = TextData::GetInstance()->GetMessageTransform(name);
+  const glm::vec4 ink = TextInkBox(TextData::GetInstance()->GetMessageData(name).contents_, m[0][0], m[1][1]);
+  return {m[3][0] + ink.x, 720.0f - (m[3][1] + ink.w), m[3][0] + ink.z, 720.0f - (m[3][1] + ink.y)};
+}
+
+// The controls page as the pause overlay shows it: every key's name, the
+// fixed pause key's ESC and a waiting row's "?" sit inside their caps and
+// centred, and read on them at 4.5:1 or better; the page's texts keep off the
+// caps and its title stays inside the frame.
+TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentred) {
+  ScenePause page;
+  page.page_ = ScenePause::kControlsPage;
+  auto frame = [&] {
+    InputSystem::GetInstance()->Update(0.0f);
+    GraphicsClient::GetInstance()->Update(0.0f);
+    isPaused = true;  // the window's focus events unpause outside a level; the page stays open
+    page.Update(0.0f);
+    UIManager::GetInstance()->Update(0.0f);
+    UIManager::GetInstance()->Draw();
+    page.Draw();
+    FlushDrawCalls();
+  };
+  std::vector<BaseUI*> caps;
+  RemappableButton* dash = nullptr;
+  for (const auto& element : UIManager::GetInstance()->layers_[UILayerIndex::Controls]->elements_) {
+    if (auto* key = dynamic_cast<RemappableButton*>(element.get())) {
+      caps.push_back(key);
+      if (key->key_ == 4) dash = key;
+    } else if (dynamic_cast<Static*>(element.get()) && element->textureName_ == "ui_KeyButton") {
+      caps.push_back(element.get());
+    }
+  }
+  ASSERT_EQ(caps.size(), 7u) << "six key rows and the pause key";
+  ASSERT_NE(dash, nullptr);
+  Pointer(40, 700);  // off every cap, so none is grown by a hover
+  for (const bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "the Dash row waiting" : "the bound keys");
+    dash->waitingForKey_ = waiting;
+    for (int i = 0; i < 3; ++i) frame();
+    std::vector<uint8_t> pixels(1280 * 720 * 4);
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Shot(waiting ? "controls_page_waiting" : "controls_page");
+    for (BaseUI* cap : caps) {
+      const bool asks = waiting && cap == dash;
+      if (waiting && !asks) continue;
+      const Box face = CapPart(*cap, 128, 80);
+      const CapReading r = ReadCap(pixels, face, asks ? glm::vec3(0.2f, 1.0f, 0.5f) : glm::vec3(1.0f));
+      const std::string where = "cap at " + std::to_string(cap->position_.x) + ", " + std::to_string(cap->position_.y);
+      std::cout << where << (asks ? " (?)" : "") << ": contrast " << r.contrast << ":1, label ink "
+                << r.ink.left << ".." << r.ink.right << " x " << r.ink.top << ".." << r.ink.bottom << "\n";
+      ASSERT_GT(r.inkPixels, 20) << where << ": no label on the cap";
+      EXPECT_GE(r.contrast, 4.5f) << where;
+      EXPECT_TRUE(face.Holds({r.ink.left - 2, r.ink.top - 2, r.ink.right + 2, r.ink.bottom + 2})) << where;
+      EXPECT_NEAR(0.5f * (r.ink.left + r.ink.right), 0.5f * (face.left + face.right), 3.0f) << where;
+      EXPECT_NEAR(0.5f * (r.ink.top + r.ink.bottom), 0.5f * (face.top + face.bottom), 3.0f) << where;
+    }
+  }
+  for (int i = 2; i <= 8; ++i) {
+    const std::string text = "ControlsMenuText" + std::to_string(i);
+    for (BaseUI* cap : caps) EXPECT_FALSE(MessageInk(text).Meets(CapPart(*cap, 144, 96), 8.0f)) << text;
+  }
+  // The backdrop's frame: a panel of 1200 x 620 centred at (640, 370), its gold
+  // line some 18 pixels in from the edge; a title keeps 10 pixels clear of it.
+  const Box inside{70.0f, 90.0f, 1210.0f, 650.0f};
+  for (const char* title : {"ControlsMenuText1", "SettingsMenuText1", "PauseMenuText1"})
+    EXPECT_TRUE(inside.Holds(MessageInk(title))) << title << " leaves the frame";
 }
 
 }  // namespace

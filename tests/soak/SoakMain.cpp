@@ -19,11 +19,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "GameView.h"
+#include "RestlessPlayer.h"
 #include "ScriptedInput.h"
 #include "app/GameRun.h"
 #include "core/InputSystem.h"
@@ -33,8 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kUp = 87, kLeft = 65, kDown = 83, kRight = 68;
-constexpr int kShoot = 1, kDash = 2, kSpace = 32, kPause = 27;
 constexpr double kReportEvery = 10.0;
 constexpr double kWarmUp = 60.0;
 
@@ -66,10 +64,10 @@ std::string Figures(const std::vector<double>& ms) {
   return line;
 }
 
-class RestlessPlayer {
+class Soak {
  public:
-  explicit RestlessPlayer(double seconds, unsigned seed)
-      : input_([this] { Frame(); }), seconds_(seconds), random_(seed), start_(Clock::now()), last_(start_) {}
+  explicit Soak(double seconds, unsigned seed)
+      : input_([this] { Frame(); }), player_(input_, seed), seconds_(seconds), start_(Clock::now()), last_(start_) {}
 
   InputSource& Input() { return input_; }
 
@@ -79,9 +77,9 @@ class RestlessPlayer {
     const double growth = warmRss_ > 0 ? (maxRssAfterWarmUp_ - warmRss_) / warmRss_ * 100.0 : 0.0;
     std::printf("[soak] memory: %.1f MiB after the first minute of play (level entered at %.0f s), at most %.1f MiB "
                 "after it, %.1f MiB at the end (%+.1f%%)\n",
-                warmRss_, firstPlay_, maxRssAfterWarmUp_, lastRss_, growth);
-    std::printf("[soak] in the level %.0f s; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_, shots_,
-                dashes_, levelEntries_);
+                warmRss_, player_.FirstPlay(), maxRssAfterWarmUp_, lastRss_, growth);
+    std::printf("[soak] in the level %.0f s; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_,
+                player_.shots_, player_.dashes_, player_.levelEntries_);
     return warmRss_ > 0 && growth <= growthPercent;
   }
 
@@ -95,7 +93,7 @@ class RestlessPlayer {
     if (input_.frame_ > 0) {
       windowMs_.push_back(ms);
       allMs_.push_back(ms);
-      if (scene_ == "Game") levelSeconds_ += ms / 1000.0;
+      if (player_.Scene() == "Game") levelSeconds_ += ms / 1000.0;
     }
     const double t = Since(start_);
     if (t - lastReport_ >= kReportEvery) Report(t);
@@ -105,13 +103,14 @@ class RestlessPlayer {
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
-    Act(t);
+    player_.Act(t);
   }
 
   void Report(double t) {
     lastReport_ = t;
     lastRss_ = ResidentMiB();
-    if (firstPlay_ >= 0.0 && t - firstPlay_ >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
+    const double firstPlay = player_.FirstPlay();
+    if (firstPlay >= 0.0 && t - firstPlay >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
     if (warmRss_ > 0.0) maxRssAfterWarmUp_ = std::max(maxRssAfterWarmUp_, lastRss_);
     std::printf("[soak] t %4.0f s  rss %7.1f MiB  %s  scene %s\n", t, lastRss_, Figures(windowMs_).c_str(),
                 GameView::TopScene().c_str());
@@ -119,75 +118,13 @@ class RestlessPlayer {
     windowMs_.clear();
   }
 
-  void Act(double t) {
-    const std::string scene = GameView::TopScene();
-    if (scene != scene_) {
-      for (int key : {kUp, kLeft, kDown, kRight}) input_.SetHeld(key, false);
-      scene_ = scene;
-      sceneStart_ = t;
-      if (scene == "Game") ++levelEntries_;
-      if (scene == "Game" && firstPlay_ < 0.0) firstPlay_ = t;
-    }
-    if (input_.Busy() || t - lastAction_ < 0.25) return;
-    if (scene == "Game") {
-      Play(t);
-    } else if (scene == "Menu") {
-      Click("Play", t);
-    } else if (scene == "Win") {
-      Click("MainMenu", t);
-    } else if (scene == "Confirm") {
-      Click("PromptNo", t);
-    } else if (scene == "Pause") {
-      Tap(kPause, t);
-    } else if ((scene == "Splash" || scene == "Tutorial" || scene == "Ending") && t - sceneStart_ > 1.0 &&
-               t - lastAction_ > 0.8) {
-      Tap(kSpace, t);
-    }
-  }
-
-  // A few random keys held, the mouse anywhere, shots and dashes now and then.
-  void Play(double t) {
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
-    for (int key : {kUp, kLeft, kDown, kRight}) input_.SetHeld(key, chance(random_) < 0.35);
-    input_.MoveMouse(std::uniform_int_distribution<int>(0, 1279)(random_),
-                     std::uniform_int_distribution<int>(0, 719)(random_));
-    if (chance(random_) < 0.5) {
-      input_.Tap(kShoot);
-      ++shots_;
-    } else if (chance(random_) < 0.2) {
-      input_.Tap(kDash);
-      ++dashes_;
-    }
-    lastAction_ = t + std::uniform_real_distribution<double>(0.0, 0.8)(random_);
-  }
-
-  void Click(const std::string& action, double t) {
-    const auto pixel = GameView::ButtonPixel(action);
-    if (!pixel || t - sceneStart_ < 1.0) return;
-    if (input_.MouseAt() != *pixel) {
-      input_.MoveMouse(pixel->x, pixel->y);  // rest on it first, so it sees the pointer arrive
-      lastAction_ = t;
-      return;
-    }
-    input_.Tap(kShoot, 3);
-    lastAction_ = t + 1.0;
-  }
-
-  void Tap(int key, double t) {
-    input_.Tap(key);
-    lastAction_ = t;
-  }
-
   ScriptedInput input_;
+  RestlessPlayer player_;
   double seconds_;
-  std::mt19937 random_;
   Clock::time_point start_, last_;
   std::vector<double> windowMs_, allMs_;
-  std::string scene_;
-  double sceneStart_ = 0.0, lastAction_ = 0.0, lastReport_ = 0.0, levelSeconds_ = 0.0;
-  double firstPlay_ = -1.0;  // when the level was first entered
+  double lastReport_ = 0.0, levelSeconds_ = 0.0;
   double warmRss_ = 0.0, maxRssAfterWarmUp_ = 0.0, lastRss_ = 0.0;
-  long shots_ = 0, dashes_ = 0, levelEntries_ = 0;
   bool quitSent_ = false;
 };
 
@@ -195,7 +132,7 @@ class RestlessPlayer {
 
 int main() {
   const double seconds = Env("QUILM_SOAK_SECONDS", 600.0);
-  auto player = std::make_shared<RestlessPlayer>(seconds, static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));
+  auto player = std::make_shared<Soak>(seconds, static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));
   InputSystem::GetInstance()->SetSource(std::shared_ptr<InputSource>(player, &player->Input()));
   SdlTickSource ticks;
   const int status = RunGame(ticks);

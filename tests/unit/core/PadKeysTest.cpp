@@ -69,7 +69,7 @@ TEST(PadKeys, EachControlPressesItsBindingInTheLevelAndPointsElsewhere) {
       {"A is the space bar", Pressing(PadButton::A), Mode::Level, {32}},
       {"B does nothing in play", Pressing(PadButton::B), Mode::Level, {}},
       {"A clicks on a page", Pressing(PadButton::A), Mode::Pages, {1, 32}},
-      {"B goes back on a page", Pressing(PadButton::B), Mode::Pages, {80}},
+      {"B is no key on a page", Pressing(PadButton::B), Mode::Pages, {}},
       {"Start on a page", Pressing(PadButton::Start), Mode::Pages, {80}},
       {"the stick walks nobody on a page", Stick(0.0f, -1.0f), Mode::Pages, {}},
       {"triggers shoot nothing on a page", Triggers(1.0f, 1.0f), Mode::Pages, {}},
@@ -180,6 +180,22 @@ TEST_F(PadCursor, InTheLevelTheRightStickAimsFromTheMiddleAndTheLeftStickWalks) 
   Frame();
   EXPECT_NEAR(Cursor().x, 640.0f - reach, 1.0f) << "the aim stays where the stick left it";
   EXPECT_EQ(input_->GetKeyState(38), KeyState::Held);
+}
+
+TEST_F(PadCursor, BIsThePagesBackOnceAPressAndNothingInPlay) {
+  bool playing = false;
+  input_->SetPlayQuery([&] { return playing; });
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
+  Frame();
+  EXPECT_TRUE(input_->PadBackPressed());
+  Frame();
+  EXPECT_FALSE(input_->PadBackPressed()) << "a held B goes back once";
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = false;
+  Frame();
+  playing = true;
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
+  Frame();
+  EXPECT_FALSE(input_->PadBackPressed());
 }
 
 TEST_F(PadCursor, PullingOutTheDrivingPadIsSeenForOneSample) {

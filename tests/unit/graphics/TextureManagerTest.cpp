@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -195,6 +196,36 @@ TEST_F(TextureManagerTest, LoaderThreadLoadsTheListAndReportsWithEarlierFailures
   EXPECT_EQ(tail, (std::vector<std::string>{"finish", "release", "delete loader context"}));
   EXPECT_EQ(FinishLoadingText(), "");
   EXPECT_EQ(gl_.calls.back(), "delete loader context");
+}
+
+TEST_F(TextureManagerTest, PicturesDecodedAheadStillLoadInListOrderEachWithItsOwnSize) {
+  // Many pictures of different sizes with failures among them: whatever order
+  // the decoding finishes in, the lines, the uploads and the failures follow the list.
+  std::string expectedLines, expectedFailures;
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    std::string path = dir_.path() + "/" + name + ".png";
+    if (i % 13 == 5) {
+      path = dir_.path() + "/missing" + std::to_string(i) + ".png";
+      expectedFailures += "Failed to read texture \"" + name + "\"!\n";
+    } else {
+      ASSERT_TRUE(WriteSolidPng(path, 1 + i, 1 + i % 5, {10, 20, 30, 255}));
+    }
+    AllTextures.push_back({name, path, 1, 1});
+    expectedLines += "loading texture: " + name + " [" + path + "]\n";
+  }
+  testing::internal::CaptureStdout();
+  textures_->StartLoader();
+  WaitForLoader();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedLines);
+  EXPECT_EQ(FinishLoadingText(), expectedFailures);
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    EXPECT_EQ(TextureGetWidth(name), i % 13 == 5 ? 1 : 1 + i) << name;
+    EXPECT_EQ(TextureGetHeight(name), i % 13 == 5 ? 1 : 1 + i % 5) << name;
+  }
+  // The loader's context is made current for every texture, on the loader thread.
+  EXPECT_EQ(std::count(gl_.calls.begin(), gl_.calls.end(), "current"), 60);
 }
 
 TEST_F(TextureManagerTest, LoaderWithoutItsContextReportsEveryTextureItCouldNotMake) {

@@ -48,7 +48,7 @@ class ButtonActionsTest : public GameSceneFixture {
 
 TEST_F(ButtonActionsTest, TableHoldsEveryActionAndAnUnknownNameWritesTheEmptyCallText) {
   for (const char* name : {"Credits", "Play", "SettingsMainMenu", "Resume", "Settings", "Controls", "MainMenuPrompt",
-                           "MainMenu", "QuitPrompt", "QuitYes", "PromptYes", "PromptNo"}) {
+                           "MainMenu", "QuitPrompt", "QuitYes", "PromptYes", "PromptNo", "Back"}) {
     EXPECT_TRUE(ButtonActionTable.count(name)) << name;
   }
   const std::string line = std::string(std::bad_function_call().what()) + "\n";
@@ -76,6 +76,32 @@ TEST_F(ButtonActionsTest, SettingsAndControlsPageArithmetic) {
   EXPECT_EQ(pause->page_, 2);
   Run("Controls");
   EXPECT_EQ(pause->page_, 0);
+}
+
+// Back leads from a level's settings or controls page to its pause page, and
+// from the pause page or any page over the main menu out of the overlay.
+TEST_F(ButtonActionsTest, BackStepsOnePageTowardsWhereThePlayerCameFrom) {
+  const struct {
+    int page;
+    bool fromMainMenu;
+    int pageAfter;
+    bool pausedAfter;
+  } cases[] = {{1, false, 0, true}, {2, false, 0, true}, {0, false, 0, false},
+               {1, true, 1, false}, {2, true, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + (c.fromMainMenu ? " from the menu" : " in play"));
+    ScenePause* pause = OpenPause(c.page, c.fromMainMenu);
+    Run("Back");
+    EXPECT_EQ(pause->page_, c.pageAfter);
+    EXPECT_EQ(isPaused, c.pausedAfter);
+    SceneManager::DestroyInstance();
+    isPaused = false;
+  }
+  StartTutorial()->continueToGame_ = false;  // the tutorial's pause page: Back resumes it
+  OpenPause(0, false);
+  Run("Back");
+  EXPECT_FALSE(isPaused);
+  EXPECT_TRUE(Live<SceneTutorial>("Tutorial")->continueToGame_);
 }
 
 // Each action on its own, from the scenes that call it.

@@ -90,14 +90,17 @@ TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
                                         "SettingsButton5"};
   std::set<std::string> expected = labels;
   expected.insert("PauseMenuText1");
+  Frame();
   EXPECT_EQ(DrawnMessages(*pause), expected);
   pause->page_ = ScenePause::kSettingsPage;
   pause->fromMainMenu_ = true;
   expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
   for (int i = 1; i <= 7; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
+  Frame();
   EXPECT_EQ(DrawnMessages(*pause), expected);
 
   pause->page_ = ScenePause::kControlsPage;
+  Frame();
   pause->Draw();
   const auto calls = TakeDrawCalls();
   const DrawCall* esc = nullptr;
@@ -111,6 +114,23 @@ TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
   EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(19));
   ASSERT_EQ(CallsOf(calls, "ui_Pause01").size(), 1u);
   EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(14));
+}
+
+// A page button runs in the UI pass, after the overlay switched the layers for
+// the frame: until its next update the words stay those of the widgets shown.
+TEST_F(ScenePauseTest, TheWordsFollowThePageTheLayersShow) {
+  ScenePause* pause = Open(false, ScenePause::kSettingsPage);
+  EXPECT_TRUE(DrawnMessages(*pause).empty()) << "nothing before the first update has switched a layer on";
+  Frame();
+  RunButtonAction("Controls");
+  std::set<std::string> drawn = DrawnMessages(*pause);
+  EXPECT_TRUE(drawn.count("SettingsMenuText1"));
+  EXPECT_FALSE(drawn.count("ControlsMenuText1"));
+  Frame();
+  EXPECT_TRUE(LayerOn(UILayerIndex::Controls));
+  drawn = DrawnMessages(*pause);
+  EXPECT_TRUE(drawn.count("ControlsMenuText1"));
+  EXPECT_FALSE(drawn.count("SettingsMenuText1"));
 }
 
 TEST_F(ScenePauseTest, FocusLostInPlayOpensThePausePageOnly) {

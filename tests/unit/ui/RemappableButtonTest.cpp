@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -5,6 +6,8 @@
 #include "UIFixture.h"
 #include "core/EngineException.h"
 #include "core/Transform.h"
+#include "graphics/DrawFunctions.h"
+#include "graphics/TextData.h"
 #include "support/PlayerFixture.h"
 #include "support/TextFixture.h"
 #include "ui/Button.h"
@@ -89,20 +92,39 @@ TEST_F(RemappableButtonTest, ASlotOutsideTheBindingsIsRefusedNamingTheFile) {
   for (int slot : {0, 6}) EXPECT_EQ(Load(slot)->key_, slot);
 }
 
-TEST_F(RemappableButtonTest, LabelSitsTwentyPixelsOffTheCentreAndLongNamesAreSqueezed) {
-  RemappableButton b;
-  b.position_ = {0.4f, -0.2f};
-  const struct {
-    size_t characters;
-    float xScale;
-  } cases[] = {{0, 1.4f}, {1, 1.4f}, {3, 0.56f}, {5, 0.56f}};
-  for (const auto& c : cases) {
-    const glm::mat4 m = b.KeyLabelModel(c.characters, 1.4f, 1280, 720);
-    EXPECT_NEAR(m[3][0], 876.0f, 1e-3f);
-    EXPECT_NEAR(m[3][1], 268.0f, 1e-3f);
-    EXPECT_NEAR(m[0][0], c.xScale, 1e-5f) << c.characters;
-    EXPECT_FLOAT_EQ(m[1][1], 1.4f);
+// The glyphs as the text pass lays them out from the model's pen and baseline.
+glm::vec4 DrawnInk(const std::string& text, const glm::mat4& m) {
+  glm::vec4 box(1e9f, 1e9f, -1e9f, -1e9f);
+  float pen = m[3][0];
+  for (char c : text) {
+    const Character& glyph = TextData::GetInstance()->GetCharacter(static_cast<signed char>(c));
+    for (const glm::vec4& v : GlyphQuad(glyph, pen, m[3][1], m[0][0], m[1][1])) {
+      box = glm::vec4(std::min(box.x, v.x), std::min(box.y, v.y), std::max(box.z, v.x), std::max(box.w, v.y));
+    }
   }
+  return box;
+}
+
+TEST_F(RemappableButtonTest, TheLabelsInkIsCentredOnTheButtonAndLongNamesAreSqueezed) {
+  TextFixture text;
+  RemappableButton b;
+  b.position_ = {0.4f, -0.2f};  // centre (896, 288) in a 1280 x 720 window
+  const struct {
+    const char* label;
+    float xScale;
+  } cases[] = {{"W", 1.4f}, {"I", 1.4f}, {"?", 1.4f}, {"LMB", 0.56f}, {"ESC", 0.56f}, {"SPACE", 0.56f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const glm::mat4 m = b.KeyLabelModel(c.label, 1.4f, 1280, 720);
+    EXPECT_NEAR(m[0][0], c.xScale, 1e-5f);
+    EXPECT_FLOAT_EQ(m[1][1], 1.4f);
+    const glm::vec4 ink = DrawnInk(c.label, m);
+    EXPECT_NEAR(0.5f * (ink.x + ink.z), 896.0f, 0.5f);
+    EXPECT_NEAR(0.5f * (ink.y + ink.w), 288.0f, 0.5f);
+  }
+  const glm::mat4 empty = b.KeyLabelModel("", 1.4f, 1280, 720);  // an unnamed code: nothing to centre
+  EXPECT_NEAR(empty[3][0], 896.0f, 1e-3f);
+  EXPECT_NEAR(empty[3][1], 288.0f, 1e-3f);
 }
 
 TEST_F(RemappableButtonTest, DrawsTheBoundKeysNameOrAGreenQuestionMarkInFrontOfTheButton) {

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include "UIFixture.h"
 #include "ui/Button.h"
@@ -32,6 +33,34 @@ TEST_F(ShippedLayersTest, ButtonsHaveTheirActionsAndHitBoxesTheSizeOfTheirPictur
         EXPECT_TRUE(button->textureNames_.count(state)) << button->action_ << " state " << state;
     }
     EXPECT_EQ(actions, expected.actions) << UILayerName(expected.layer);
+  }
+}
+
+// What a player sees on each pause or settings page is its own layer plus the
+// sub-page's: one way back on each, and every button's action exists.
+TEST_F(ShippedLayersTest, EveryPauseAndSettingsPageHasOneBackButton) {
+  DataPaths() = {PathEntry{"DataFolder", "UI", std::string(QUILM_RUN_DIR) + "/Data/UI"}};
+  UIManager::GetInstance()->LoadLayers();
+  const std::vector<std::vector<int>> pages = {
+      {UILayerIndex::PauseMenu},
+      {UILayerIndex::PauseMenu, UILayerIndex::Settings},
+      {UILayerIndex::PauseMenu, UILayerIndex::Controls},
+      {UILayerIndex::PauseMenuMainMenu, UILayerIndex::Settings},
+      {UILayerIndex::PauseMenuMainMenu, UILayerIndex::Controls},
+  };
+  for (const auto& page : pages) {
+    int backs = 0;
+    std::string names;
+    for (int layer : page) {
+      names += std::string(UILayerName(layer)) + " ";
+      for (const auto& element : UIManager::GetInstance()->layers_[layer]->elements_) {
+        auto* button = dynamic_cast<Button*>(element.get());
+        if (!button) continue;
+        EXPECT_TRUE(ButtonActionTable.count(button->action_)) << button->action_;
+        backs += button->action_ == "Back" || button->textureName_.rfind("ui_ButtonBack", 0) == 0;
+      }
+    }
+    EXPECT_EQ(backs, 1) << names;
   }
 }
 

@@ -233,13 +233,17 @@ Canvas PaintToggleCheck() {
   return Inked(c, 1.5f);
 }
 
+// A dark slate cap: the game writes its key names in white and the waiting "?"
+// in bright green, so the face stays dark enough for both to read (the window
+// test measures the contrast). The face is centred in the picture, where the
+// label is centred too.
 Canvas PaintKeyCap(bool waiting) {
   Canvas c(160, 112);
-  FillBox(c, 80, 60, 72, 48, 18, Scale(pal::kStoneDark, 0.9f));
-  c.Fill(0, 0, 160, 112, [](float x, float y) { return SdBox(x, y, 80, 52, 64, 40, 14); },
+  FillBox(c, 80, 60, 72, 48, 18, waiting ? Rgb(0x3f8a6a) : pal::kStone);
+  c.Fill(0, 0, 160, 112, [](float x, float y) { return SdBox(x, y, 80, 56, 64, 40, 14); },
          [&](float x, float y, float) {
-           Color top = waiting ? Rgb(0x9adfc0) : Rgb(0xcfcabc);
-           return Scale(top, 0.85f + 0.25f * (1 - (x + y) / 272.0f));
+           Color face = waiting ? Rgb(0x1c3a32) : Rgb(0x2c3030);
+           return Scale(face, 0.85f + 0.3f * (1 - (x + y) / 272.0f));
          });
   return Inked(c, 1.5f);
 }
@@ -334,23 +338,51 @@ Canvas PaintSpiritSlot() {
   return Inked(c, 1.2f);
 }
 
-// Wave markers: 0 waiting, 1 current, 2 finished; t animates between them.
+// Wave markers: 0 to come (a dim empty ring with a seed of light), 1 now (a
+// bright pulsing core), 2 done (a green ring with a tick); t animates between them.
 Canvas PaintWave(int state, float t) {
   Canvas c(64, 64);
-  Color ring = state == 2 ? Rgb(0x7ac05a) : (state == 1 ? pal::kCorruptGlow : Rgb(0x7a7068));
-  if (state == 1) Glow(c, 32, 32, 30 * (0.7f + 0.3f * t), WithAlpha(pal::kCorruptGlow, 0.5f * t));
+  const Color waiting = Rgb(0x8a8078);
+  Color ring = state == 2 ? Rgb(0x7ac05a) : (state == 1 ? Mix(waiting, pal::kCorruptGlow, t) : waiting);
+  if (state == 1) Glow(c, 32, 32, 30 * (0.7f + 0.3f * t), WithAlpha(pal::kCorruptGlow, 0.55f * t));
   FillBall(c, 32, 32, 20, 20, Scale(pal::kWoodDark, 1.2f));
   c.Fill(0, 0, 64, 64, [](float x, float y) { return std::fabs(SdEllipse(x, y, 32, 32, 19, 19)) - 2.5f; },
          [&](float, float, float) { return ring; });
   if (state == 2) {
-    FillCapsule(c, {23, 33}, {30, 40}, 3, Mix(Rgb(0x7a7068), Rgb(0xc8f0a0), t));
-    FillCapsule(c, {30, 40}, {42, 24}, 3, Mix(Rgb(0x7a7068), Rgb(0xc8f0a0), t));
+    FillCapsule(c, {23, 33}, {30, 40}, 3, Mix(waiting, Rgb(0xc8f0a0), t));
+    FillCapsule(c, {30, 40}, {42, 24}, 3, Mix(waiting, Rgb(0xc8f0a0), t));
+  } else if (state == 1) {
+    // The core swells from the waiting seed into a bright flame-pink heart.
+    const float r = 4 + 9 * t;
+    FillBall(c, 32, 32, r, r, Mix(waiting, pal::kCorruptGlow, t));
+    FillBall(c, 30, 30, r * 0.55f, r * 0.55f, Mix(waiting, Rgb(0xffe0ea), t));
   } else {
-    // Crossed thorns.
-    Color th = state == 1 ? Rgb(0xffd0e0) : Rgb(0xa09890);
-    FillCapsule(c, {24, 24}, {40, 40}, 2.5f, th);
-    FillCapsule(c, {40, 24}, {24, 40}, 2.5f, th);
+    FillBall(c, 32, 32, 4, 4, waiting);
   }
+  return Inked(c, 1.3f);
+}
+
+// The cooldown bars' icons: a dash's wind streaks and a thrown seed, in the
+// colours of their bars.
+Canvas PaintDashIcon() {
+  Canvas c(48, 48);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 15.0f + i * 9.0f, x0 = 6.0f + (i % 2) * 5.0f;
+    FillCapsule(c, {x0, y}, {x0 + 18, y}, 2.2f, Scale(pal::kMagic, 0.85f + 0.1f * i));
+  }
+  FillPolygon(c, {{28, 10}, {43, 24}, {28, 38}, {31, 24}}, pal::kMagic);
+  FillPolygon(c, {{31, 16}, {38, 24}, {31, 30}, {33, 24}}, Rgb(0xe0fff4));
+  return Inked(c, 1.3f);
+}
+
+Canvas PaintShotIcon() {
+  Canvas c(48, 48);
+  // A round seed flying up and to the right, its trail behind it.
+  FillCapsule(c, {5, 40}, {20, 30}, 2.0f, WithAlpha(pal::kGoldLight, 0.7f));
+  FillCapsule(c, {12, 45}, {24, 36}, 1.6f, WithAlpha(pal::kGoldLight, 0.45f));
+  FillBall(c, 29, 23, 11, 10, pal::kGold);
+  FillBall(c, 26, 19, 4.5f, 3.5f, pal::kGoldLight);
+  FillCapsule(c, {37, 15}, {42, 9}, 1.6f, pal::kBarkDark);
   return Inked(c, 1.3f);
 }
 
@@ -444,6 +476,8 @@ void AddInterface(Catalog& cat) {
   cat.Image("ui_DashBar", kUiDir, 256, 32, [] { return PaintBarFill(pal::kMagic); });
   cat.Image("ui_ShotBar", kUiDir, 256, 32, [] { return PaintBarFill(pal::kGoldLight); });
   cat.Image("ui_BarFrame", kUiDir, 288, 56, PaintBarFrame);
+  cat.Image("ui_DashIcon", kUiDir, 48, 48, PaintDashIcon);
+  cat.Image("ui_ShotIcon", kUiDir, 48, 48, PaintShotIcon);
   for (int k = 0; k < 5; ++k)
     cat.Image("ui_KodamaLight" + std::to_string(k), kUiDir, 96, 96, [k] { return PaintSpiritLight(k); });
   cat.Image("ui_KodamaSlot", kUiDir, 96, 96, PaintSpiritSlot);

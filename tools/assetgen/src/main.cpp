@@ -16,6 +16,7 @@
 
 #include "Art.h"
 #include "Catalog.h"
+#include "Icon.h"
 #include "Text.h"
 #include "World.h"
 
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-  std::string runDir, font, textFont, lists, contactSheet, only;
+  std::string runDir, font, textFont, lists, contactSheet, only, icons;
   bool paint = true;
 };
 
@@ -42,6 +43,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     if (a == "--lists" && next(o.lists)) continue;
     if (a == "--contact-sheet" && next(o.contactSheet)) continue;
     if (a == "--only" && next(o.only)) continue;
+    if (a == "--icons" && next(o.icons)) continue;
     if (a == "--lists-only") {
       o.paint = false;
       continue;
@@ -106,6 +108,14 @@ bool Render(const Asset& a, const fs::path& runDir, Canvas& firstFrame) {
   return ok;
 }
 
+// The desktop icon at every size, as DIR/<size>.png.
+bool WriteIcons(const fs::path& dir) {
+  fs::create_directories(dir);
+  bool ok = true;
+  for (int size : kIconSizes) ok = GameIcon(size).WritePng((dir / (std::to_string(size) + ".png")).string()) && ok;
+  return ok;
+}
+
 // Lays every sheet's first frame out on one page, largest cells scaled down.
 void WriteContactSheet(const std::vector<Asset>& assets, const std::vector<Canvas>& firsts, const std::string& path) {
   const int cell = 136, perRow = 16;
@@ -133,9 +143,10 @@ void WriteContactSheet(const std::vector<Asset>& assets, const std::vector<Canva
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseArgs(argc, argv, opt)) return 2;
+  if (!opt.icons.empty()) return WriteIcons(opt.icons) ? 0 : 1;
   if (opt.paint && (opt.runDir.empty() || opt.font.empty())) {
     std::fprintf(stderr, "usage: assetgen --run-dir DIR --font TTF [--text-font TTF] [--lists DIR] "
-                         "[--contact-sheet PNG] [--only NAMEPART] [--lists-only]\n");
+                         "[--contact-sheet PNG] [--only NAMEPART] [--lists-only] | --icons DIR\n");
     return 2;
   }
 

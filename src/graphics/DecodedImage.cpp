@@ -1,0 +1,67 @@
+#include "graphics/DecodedImage.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Far larger than any picture of the game (the biggest is 3072 x 1728); a
+// damaged header claiming more would have the decoder allocate gigabytes
+// before it fails. Such a picture is a failed texture like an unreadable one.
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 8192LL * 8192LL;
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
+// The whole file, read once (it may be a pipe, which cannot be read twice);
+// false when it cannot be read or is beyond any picture's size.
+bool ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  stbi_uc chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxFileBytes) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  std::fclose(file);
+  return bytes.size() <= kMaxFileBytes;
+}
+
+// False for a PNG with a chunk longer than the file: the decoder would grow
+// its buffer to the claimed length before it finds the data missing.
+bool ChunksFit(const std::vector<stbi_uc>& bytes) {
+  static const stbi_uc kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;
+  size_t at = 8;
+  while (at + 8 <= bytes.size()) {
+    const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) | (size_t{bytes[at + 2]} << 8) |
+                          size_t{bytes[at + 3]};
+    if (length > bytes.size() - at - 8) return false;
+    at += 12 + length;  // length, type, data, check sum
+  }
+  return true;
+}
+
+}  // namespace
+
+void DecodedImage::Free::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+
+DecodedImage DecodedImage::FromFile(const std::string& path) {
+  DecodedImage image;
+  std::vector<stbi_uc> bytes;
+  if (!ReadWhole(path, bytes) || bytes.empty() || !ChunksFit(bytes)) return image;
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  const bool sized = stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) &&
+                     width <= kMaxSide && height <= kMaxSide &&
+                     static_cast<long long>(width) * height <= kMaxPixels;
+  if (!sized) return image;
+  image.pixels_.reset(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4));
+  if (image.pixels_) {
+    image.width_ = width;
+    image.height_ = height;
+  }
+  return image;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+// One picture decoded to 8-bit RGBA, bottom row first, as the texture upload
+// wants it; no pixels when the file could not be read or decoded.
+class DecodedImage {
+ public:
+  DecodedImage() = default;
+  // Decodes the file; pictures beyond any the game has, or with a damaged
+  // header or chunk that would make the decoder allocate without bound, fail.
+  static DecodedImage FromFile(const std::string& path);
+
+  const unsigned char* Pixels() const { return pixels_.get(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  struct Free {
+    void operator()(unsigned char* pixels) const;
+  };
+  std::unique_ptr<unsigned char, Free> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+};
