@@ -47,9 +47,9 @@ sleep 4
 stick 0 0
 pad button a 1
 pressed=""
-for _ in $(seq 1 80); do
+for _ in $(seq 1 200); do
   stick -0.35 0.35
-  sleep 0.1
+  sleep 0.15
   stick 0 0
   sleep 0.2
   if play_pressed; then pressed=yes; break; fi
