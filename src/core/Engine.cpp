@@ -107,6 +107,6 @@ void Engine::RunFrame() {
   if (isPaused) dt_ = 0.0f;
   Update();
   Draw();
-  ticks_.AwaitFrameEnd();
+  if (isRunning) ticks_.AwaitFrameEnd();  // a frame that quit drew nothing to show
   ++frameCount_;
 }

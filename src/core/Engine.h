@@ -21,7 +21,7 @@ class Engine {
   void Update();      // every system's Update with dt_; code 73 ends the pass
   void Draw();        // every system's Draw, unless the update pass stopped the game
   void Shutdown();    // the ordered teardown under one guard
-  void RunFrame();    // one pass of the main loop: clock, Update, Draw, count
+  void RunFrame();    // one pass of the main loop: clock, Update, Draw, the wait for the display, count
 
   void SetDataSteps(std::vector<Step> steps) { dataSteps_ = std::move(steps); }
   void SetSoundStartup(Step step) { soundStartup_ = std::move(step); }

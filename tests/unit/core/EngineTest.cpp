@@ -34,6 +34,16 @@ class FakeSystem : public ISystem {
   std::vector<std::string>& journal_;
 };
 
+// The frame clock, noting in the journal where the frame waits for the display.
+class JournalTicks : public FakeTicks {
+ public:
+  explicit JournalTicks(std::vector<std::string>& journal) : journal_(journal) {}
+  void AwaitFrameEnd() override { journal_.push_back("wait"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +60,7 @@ class EngineTest : public ::testing::Test {
   }
 
   std::vector<std::string> journal_;
-  FakeTicks ticks_;
+  JournalTicks ticks_{journal_};
   Engine engine_{ticks_};
   FakeSystem a_{"A", journal_};
   FakeSystem sound_{"Sound System", journal_};
@@ -80,10 +90,10 @@ TEST_F(EngineTest, OtherExceptionsFromDataStepsEscape) {
   EXPECT_THROW(engine_.Initialize(), std::runtime_error);
 }
 
-TEST_F(EngineTest, FramePassesRunInRegistrationOrder) {
+TEST_F(EngineTest, FramePassesRunInRegistrationOrderThenTheFrameWaitsForTheDisplay) {
   engine_.RunFrame();
   EXPECT_EQ(journal_, (std::vector<std::string>{"A:update", "Sound System:update", "B:update", "A:draw",
-                                                "Sound System:draw", "B:draw"}));
+                                                "Sound System:draw", "B:draw", "wait"}));
   EXPECT_EQ(engine_.frameCount_, 1u);
 }
 
@@ -93,7 +103,7 @@ TEST_F(EngineTest, AFailingSystemIsReportedAndTheRestStillRun) {
   testing::internal::CaptureStderr();
   engine_.RunFrame();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "A failed update\nB failed draw\n");
-  EXPECT_EQ(journal_.size(), 6u);
+  EXPECT_EQ(journal_.size(), 7u);
   EXPECT_TRUE(isRunning);
 }
 
@@ -118,11 +128,11 @@ class QuittingSystem : public FakeSystem {
   }
 };
 
-TEST_F(EngineTest, QuitActionStillUpdatesTheRestButDrawsNothing) {
+TEST_F(EngineTest, QuitActionStillUpdatesTheRestButDrawsNothingAndDoesNotWait) {
   std::vector<std::string> journal;
   QuittingSystem quitter("Q", journal);
   FakeSystem after("Z", journal);
-  FakeTicks ticks;
+  JournalTicks ticks(journal);  // nor does it wait for the display
   Engine engine(ticks);
   engine.SetDataSteps({});
   engine.SetShutdownSteps({});
