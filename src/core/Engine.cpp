@@ -7,6 +7,7 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "core/FatalError.h"
 #include "core/InputSystem.h"
 
 bool isRunning = true;
@@ -18,9 +19,11 @@ namespace {
 constexpr int kQuitCode = 73;
 constexpr int kF2 = 113;
 
-void Report(const EngineException& e) { std::cerr << e.message_ << std::endl; }
-
 }  // namespace
+
+void Engine::Report(const EngineException& e) {
+  if (said_.insert(e.message_).second) std::cerr << e.message_ << std::endl;
+}
 
 Engine::Engine(TickSource& ticks) : lastTicks_(ticks.Ticks()), ticks_(ticks) {}
 
@@ -33,13 +36,8 @@ void Engine::AddSystem(ISystem* system) {
 }
 
 void Engine::Initialize() {
-  for (const Step& step : dataSteps_) {
-    try {
-      step();
-    } catch (const EngineException& e) {
-      Report(e);
-    }
-  }
+  // A game without one of its lists would only look alive.
+  for (const Step& step : dataSteps_) BuildOrStop(step);
   if (soundStartup_) soundStartup_();  // unguarded: the game cannot run without its sound banks
   const size_t count = systems_.size();
   for (size_t i = 0; i < count; ++i) {

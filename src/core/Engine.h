@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/ISystem.h"
 #include "platform/TickSource.h"
+
+struct EngineException;
 
 // The main-loop object: the systems in registration order and the frame clock.
 // It does not own the systems; each is a singleton deleted by the shutdown steps.
@@ -17,7 +21,9 @@ class Engine {
   explicit Engine(TickSource& ticks);
 
   void AddSystem(ISystem* system);
-  void Initialize();  // guarded data steps, sound first, then every other system
+  // The data steps (a damaged list stops the game with FatalError), sound
+  // first, then every other system, each guarded.
+  void Initialize();
   void Update();      // every system's Update with dt_; code 73 ends the pass
   void Draw();        // every system's Draw, unless the update pass stopped the game
   void Shutdown();    // the ordered teardown under one guard
@@ -36,9 +42,13 @@ class Engine {
 
  private:
   void PrintFrameDebug() const;
+  // Writes a caught error to stderr, once: one that recurs every frame would
+  // bury every other line.
+  void Report(const EngineException& e);
 
   TickSource& ticks_;
   std::vector<Step> dataSteps_;
   Step soundStartup_;
   std::vector<Step> shutdownSteps_;
+  std::set<std::string> said_;  // every error text already written
 };

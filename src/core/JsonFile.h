@@ -7,16 +7,18 @@
 
 #include "core/EngineException.h"
 #include "core/JsonForms.h"
+#include "core/JsonText.h"
 #include "platform/AtomicFile.h"
 
 // Reads the first member of the file's root into value. A missing file or bad
-// JSON raises the serialiser's error, which the engine's data guards let through;
+// JSON raises the serialiser's error (with the parser's reason and offset), which
+// the engine's data guards let through;
 // either kind of error (a record may refuse its own values) is led by the path,
 // so a player can tell which file is damaged.
 template <class T>
 void ReadJsonFile(const std::string& path, T& value) {
-  std::ifstream in(path);
   try {
+    std::istringstream in(ReadCheckedJson(path));
     cereal::JSONInputArchive archive(in);
     archive(value);
   } catch (const cereal::Exception& error) {

@@ -1,8 +1,10 @@
 #include "core/LevelLoader.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "core/EObject.h"
+#include "core/EngineException.h"
 #include "core/GameObjectManager.h"
 #include "core/IObject.h"
 #include "core/JsonList.h"
@@ -23,6 +25,32 @@ const ObjectFactory* FindFactory(std::int32_t type) {
   return found == Factories().end() || !found->second ? nullptr : &found->second;
 }
 
+// The file each level of the table was read from.
+std::map<std::int32_t, std::string>& LevelFiles() {
+  static std::map<std::int32_t, std::string> files;
+  return files;
+}
+
+std::string LevelFile(std::int32_t n) {
+  const auto found = LevelFiles().find(n);
+  return found == LevelFiles().end() ? "level " + std::to_string(n) : found->second;
+}
+
+// The record's object, placed; none when it cannot be built (a damaged or
+// missing object folder), which is said with the level file and the object.
+GameObject* BuildPlaced(const ObjectFactory& factory, const LevelObject& record, std::int32_t level) {
+  try {
+    GameObject* object = factory(record.name_);
+    if (object) object->SetStartPosition(record.pos_);
+    return object;
+  } catch (const EngineException& e) {
+    std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << e.message_ << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << e.what() << std::endl;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::map<std::int32_t, std::vector<LevelObject>>& LevelTable() {
@@ -39,13 +67,15 @@ GameObject* BuildObject(std::int32_t type, const std::string& name) {
 
 void LoadLevels(const std::string& folder) {
   LevelTable().clear();
+  LevelFiles().clear();
   if (!std::filesystem::is_directory(folder)) {
     throw std::filesystem::filesystem_error("Levels folder not found", folder,
                                             std::make_error_code(std::errc::no_such_file_or_directory));
   }
   std::int32_t number = 0;
   for (const std::string& level : ListSubfolders(folder)) {
-    ReadJsonList(level + "/objects.json", LevelTable()[++number]);
+    LevelFiles()[++number] = level + "/objects.json";
+    ReadJsonList(LevelFiles()[number], LevelTable()[number]);
   }
 }
 
@@ -57,8 +87,6 @@ void LoadLevel(std::int32_t n) {
   for (const LevelObject& record : level->second) {
     const ObjectFactory* factory = FindFactory(record.type_);
     if (!factory) continue;
-    GameObject* object = (*factory)(record.name_);
-    if (object) object->SetStartPosition(record.pos_);
-    manager->AddObject(object);
+    if (GameObject* object = BuildPlaced(*factory, record, n)) manager->AddObject(object);
   }
 }

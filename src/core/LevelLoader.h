@@ -30,5 +30,6 @@ GameObject* BuildObject(std::int32_t type, const std::string& name);
 void LoadLevels(const std::string& folder);
 
 // Replaces every live object with the objects of level n (none for a number
-// the table lacks). An object that fails to build stops the level there.
+// the table lacks). An object that cannot be built is skipped, and said on
+// stderr with the level file and the object's name; the rest are built.
 void LoadLevel(std::int32_t n);

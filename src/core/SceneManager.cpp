@@ -6,6 +6,7 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "core/FatalError.h"
 
 SceneManager* SceneManager::instance_ = nullptr;
 SceneManager::SceneBuilder SceneManager::openingScene_;
@@ -36,7 +37,7 @@ void SceneManager::DeleteAllScenes() {
 }
 
 void SceneManager::Initialize() {
-  if (firstScene_) AppendScene(firstScene_());
+  if (firstScene_) AppendBuilt(firstScene_);
 }
 
 void SceneManager::Update(float dt) {
@@ -83,8 +84,13 @@ void SceneManager::AppendScene(std::unique_ptr<IScene> scene) {
   if (scene) scenes_.push_back(std::move(scene));
 }
 
+void SceneManager::AppendBuilt(const SceneBuilder& build) {
+  // Without the scene the window would keep a screen that answers nothing.
+  AppendScene(BuildOrStop(build));
+}
+
 void SceneManager::AppendSuccessor(const SceneBuilder& build) {
-  if (isRunning) AppendScene(build());
+  if (isRunning) AppendBuilt(build);
 }
 
 void SceneManager::DeleteScene(IScene* scene) {

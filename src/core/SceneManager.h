@@ -32,6 +32,9 @@ class SceneManager : public ISystem {
   void ExitScene(const std::string& name);
   // The list owns the scene from now on.
   void AppendScene(std::unique_ptr<IScene> scene);
+  // Builds a scene and appends it. A scene that cannot be built (a damaged
+  // file) stops the game with FatalError, naming what the build said.
+  void AppendBuilt(const SceneBuilder& build);
   // A leaving scene's successor: built and appended only while the game runs,
   // never at shutdown.
   void AppendSuccessor(const SceneBuilder& build);

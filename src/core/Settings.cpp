@@ -31,6 +31,12 @@ bool ReadFloat(const std::string& text, float& value) {
   return true;
 }
 
+// A volume the mixer takes: finite, from 0 to 2.
+bool IsVolume(float volume) { return volume >= 0.0f && volume <= 2.0f; }
+
+// A code the keyboard state has a slot for; any other gives the action its default.
+bool IsKeyCode(int code) { return code > 0 && code < 256; }
+
 bool ReadInt(const std::string& text, int& value) {
   const char* begin = text.c_str();
   char* end = nullptr;
@@ -74,7 +80,7 @@ void ApplyAudioLine(const std::string& line) {
   std::string key, value;
   Split(line, key, value);
   float volume = 0.0f;
-  if (!ReadFloat(value, volume)) return;
+  if (!ReadFloat(value, volume) || !IsVolume(volume)) return;
   if (key == "MasterVolume") SetBusVolume(kMasterBus, volume);
   if (key == "MusicVolume") SetBusVolume(kMusicBus, volume);
   if (key == "SfxVolume") {
@@ -89,13 +95,22 @@ void ApplyWindowLine(const std::string& line) {
   if (key == "Fullscreen" && WindowMode().setFullscreen) WindowMode().setFullscreen(value != "0");
 }
 
-void ApplyControlLine(const std::string& line, std::vector<int>& bindings) {
+// Binds the line's action; true when its code names no key, which leaves the
+// action its default binding.
+bool ApplyControlLine(const std::string& line, std::vector<int>& bindings) {
   std::string key, value;
   Split(line, key, value);
+  bool refused = false;
   for (size_t i = 0; i < bindings.size(); ++i) {
     int code = 0;
-    if (key == kControlKeys[i] && ReadInt(value, code)) bindings[i] = code;
+    if (key != kControlKeys[i] || !ReadInt(value, code)) continue;
+    if (IsKeyCode(code)) {
+      bindings[i] = code;
+    } else {
+      refused = true;
+    }
   }
+  return refused;
 }
 
 // Reads lines one at a time; past the end every line reads as empty.
@@ -110,7 +125,9 @@ class LineCursor {
   size_t next_ = 0;
 };
 
-void ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
+// Applies every section; true when a binding was refused.
+bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
+  bool refused = false;
   while (!cursor.AtEnd()) {
     std::string line = cursor.Next();
     // The headers are tested in a chain: a consumed line may itself be the next header.
@@ -119,9 +136,10 @@ void ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
     }
     if (line == "[Window]") ApplyWindowLine(line = cursor.Next());
     if (line == "[Controls]") {
-      for (int i = 0; i < 7; ++i) ApplyControlLine(cursor.Next(), bindings);
+      for (int i = 0; i < 7; ++i) refused = ApplyControlLine(cursor.Next(), bindings) || refused;
     }
   }
+  return refused;
 }
 
 }  // namespace
@@ -134,11 +152,14 @@ void LoadSettings(const std::string& path) {
   std::vector<int> bindings;
   DefaultControls(bindings);
   std::vector<std::string> lines;
+  bool refused = false;
   if (ReadLines(path, lines)) {
     LineCursor cursor(std::move(lines));
-    ApplyFile(cursor, bindings);
+    refused = ApplyFile(cursor, bindings);
   }
   InputSystem::GetInstance()->SetKeyBindings(bindings);
+  // Written back at once, so the file never again holds a binding no key can press.
+  if (refused) SaveSettings(path);
 }
 
 void SaveSettings(const std::string& path) {

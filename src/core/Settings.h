@@ -4,6 +4,8 @@
 #include <vector>
 
 // Applies "Quilm.ini" (volumes, fullscreen, key bindings); never stops start-up.
+// A volume outside 0..2 is ignored; a key code that names no key leaves that
+// action its default, and the file is then rewritten.
 // Always ends by handing seven bindings to the input system.
 void LoadSettings(const std::string& path);
 

@@ -65,6 +65,8 @@ std::vector<std::string> SoundSystem::ParseGUIDs(const std::string& path) {
 void SoundSystem::Initialize() { InitializeFrom(kGuidsPath, kBankFolder); }
 
 void SoundSystem::InitializeFrom(const std::string& guidsPath, const std::string& bankFolder) {
+  guidsPath_ = guidsPath;
+  bankFolder_ = bankFolder;
   const std::vector<std::string> busPaths = ParseGUIDs(guidsPath);
   audio::StudioSystem::create(&studio_, audio::kHeaderVersion);
   studio_->getCoreSystem(&core_);
@@ -96,7 +98,8 @@ audio::Bus* SoundSystem::GetBus(int position) {
 const std::string& SoundSystem::FullPath(const std::string& name, const char* operation, const char* what) {
   auto it = eventPaths_.find(name);
   if (it == eventPaths_.end()) {
-    throw EngineException(18, std::string(operation) + ": could not to find path to FMOD " + what + "!");
+    throw EngineException(18, std::string(operation) + ": could not to find path to FMOD " + what + "! Name: \"" +
+                                  name + "\", not in " + guidsPath_);
   }
   return it->second;
 }
@@ -111,7 +114,12 @@ ActiveSound* SoundSystem::FindByPath(const std::string& path) {
 audio::EventDescription SoundSystem::GetEventDescription(const std::string& path) {
   if (!studio_) throw EngineException(4, audio::ErrorString(audio::Result::NotInitialized));
   audio::EventDescription description;
-  Check(studio_->getEvent(path, &description), 4);
+  const audio::Result result = studio_->getEvent(path, &description);
+  if (result == audio::Result::EventNotFound) {
+    throw EngineException(4, std::string(audio::ErrorString(result)) + " Event: \"" + path + "\", in no bank of " +
+                                 bankFolder_);
+  }
+  Check(result, 4);
   return description;
 }
 

@@ -54,6 +54,7 @@ class SoundSystem : public ISystem {
   std::map<int, audio::Bus> buses_;
   std::map<int, float> unfoundBusVolumes_;  // volumes the settings gave to positions without a bus
   std::list<ActiveSound> activeSounds_;
+  std::string guidsPath_, bankFolder_;  // where Initialize read the names and the banks
 
  private:
   SoundSystem() : ISystem("Sound System") {}

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "graphics/Camera.h"
+#include "graphics/MeshInfo.h"
 #include "graphics/MeshManager.h"
 #include "graphics/MessageData.h"
 #include "graphics/ShaderData.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kQuadMesh = "square1x1";
 constexpr float kGlyphFactor = 0.7f;
 
 // Binds the texture and the quad's vertex array, draws the quad, unbinds.

@@ -8,6 +8,7 @@
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
+#include "core/FatalError.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "graphics/GraphicsRegistries.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/StartupAssets.h"
+#include "graphics/TextData.h"
 
 GraphicsClient* GraphicsClient::instance_ = nullptr;
 std::function<void()> GraphicsClient::openPauseOverlay_;
@@ -28,6 +30,13 @@ constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
 constexpr int kRefWidth = 1280;
 constexpr int kRefHeight = 720;
+
+// What every screen is drawn with: the shaders, the start-up art and the font.
+// Without them the game could only show a window that looks alive.
+void LoadDrawingBasics() {
+  BuildOrStop(LoadStartupAssets);
+  BuildOrStop([] { TextData::GetInstance(); });
+}
 
 }  // namespace
 
@@ -78,7 +87,7 @@ void GraphicsClient::Initialize() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_BLEND);
 
-  LoadStartupAssets();
+  LoadDrawingBasics();
   SDL_GL_MakeCurrent(window_, context_);
 }
 

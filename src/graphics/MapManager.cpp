@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
 
@@ -34,7 +35,9 @@ bool CompareChunkNames(const std::string& a, const std::string& b) {
 MapManager* MapManager::GetInstance() {
   if (!instance_) {
     auto maps = std::make_unique<MapManager>(kBackgroundsFolder);
-    for (const char* name : {"Overworld1", "OverworldShadow", "TutorialShadow"}) maps->LoadMap(name);
+    BuildOrStop([&] {
+      for (const char* name : {"Overworld1", "OverworldShadow", "TutorialShadow"}) maps->LoadMap(name);
+    });
     instance_ = maps.release();
   }
   return instance_;

@@ -1,5 +1,6 @@
 #include "graphics/MeshInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/JsonList.h"
@@ -13,6 +14,10 @@ void LoadMeshList(const std::string& path) {
     if (!std::isfinite(row.width_) || !std::isfinite(row.height_)) {
       throw cereal::Exception(path + ": mesh " + row.name_ + " has a size too large for a float");
     }
+  }
+  const auto quad = std::find_if(rows.begin(), rows.end(), [](const MeshInfo& row) { return row.name_ == kQuadMesh; });
+  if (quad == rows.end()) {
+    throw cereal::Exception(path + ": has no mesh " + kQuadMesh + ", which every sprite is drawn with");
   }
   AllMeshes = std::move(rows);
 }

@@ -16,6 +16,10 @@ struct MeshInfo {
   }
 };
 
+// The unit quad every sprite, tile and glyph is drawn with.
+inline constexpr const char* kQuadMesh = "square1x1";
+
 extern std::vector<MeshInfo> AllMeshes;  // read once at start-up, in file order
 
+// Reads the list; one without the unit quad is refused, as nothing could be drawn.
 void LoadMeshList(const std::string& path);

@@ -74,7 +74,7 @@ void TextData::LoadGlyphs() {
     if (face) FT_Done_Face(face);
     FT_Done_FreeType(library);
     throw EngineException(63, "TextData", "52", ": failed to load font; error code was ",
-                          std::to_string(error));
+                          std::to_string(error) + " (" + fontPath + ")");
   }
   FT_Set_Pixel_Sizes(face, 0, kFontPixels);
   GlyphTextures& textures = GetGlyphTextures();

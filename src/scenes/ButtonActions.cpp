@@ -74,7 +74,6 @@ void Credits() {
   // is a fresh main menu, which waits under them until they close.
   if (scenes->FindScene("Win")) MainMenu();
   auto credits = std::make_unique<SceneCredits>();
-  SoundSystem::GetInstance()->setParam("Music", "GameState", 5);
   TextData::GetInstance()->BuildCredits();
   Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   if (scenes->FindScene("Pause")) {
@@ -83,15 +82,18 @@ void Credits() {
   }
   scenes->AppendScene(std::move(credits));
   UIManager::GetInstance()->DeactivateAllLayers();
+  // Last: a sound the banks lack must not keep the credits from opening.
+  SoundSystem::GetInstance()->setParam("Music", "GameState", 5);
 }
 
 void Play() {
-  SoundSystem::GetInstance()->playOneShot("StartGame");
   if (SceneMenu* menu = LiveScene<SceneMenu>("Menu")) {
     menu->startGame_ = true;
     menu->exiting_ = true;
   }
   UIManager::GetInstance()->DeactivateAllLayers();
+  // Last: a sound the banks lack must not leave a menu that never starts the game.
+  SoundSystem::GetInstance()->playOneShot("StartGame");
 }
 
 void SettingsMainMenu() {
@@ -129,7 +131,7 @@ void MainMenu() {
     }
     for (auto& scene : scenes->scenes_) scene->exiting_ = true;
     // Appended after the others are marked, so the new menu is not leaving.
-    scenes->AppendScene(std::make_unique<SceneMenu>());
+    scenes->AppendBuilt([] { return std::make_unique<SceneMenu>(); });
   }
   ui->DeactivateAllLayers();
   isPaused = false;

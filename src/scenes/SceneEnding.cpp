@@ -268,7 +268,7 @@ void SceneEnding::ZoomOut(float dt) {
   // With no fade-out the ending goes at the end of this pass; the win screen,
   // appended during it, is updated in the same pass.
   exiting_ = true;
-  SceneManager::GetInstance()->AppendScene(std::make_unique<SceneWin>(clouds_, zoom_));
+  SceneManager::GetInstance()->AppendBuilt([this] { return std::make_unique<SceneWin>(clouds_, zoom_); });
 }
 
 void SceneEnding::Draw() {

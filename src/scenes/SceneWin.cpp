@@ -9,6 +9,7 @@
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/SceneDraw.h"
+#include "scenes/SceneSound.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -46,9 +47,11 @@ void SceneWin::Load() { LogScenePhase(name_, "Load"); }
 
 void SceneWin::Initialize() {
   LogScenePhase(name_, "Initialize");
-  SoundSystem* sound = SoundSystem::GetInstance();
-  sound->setParam("Music", "GameState", 4);
-  sound->setParam("Music", "GoodEvil", 0);
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "GameState", 4);
+    sound->setParam("Music", "GoodEvil", 0);
+  });
 }
 
 void SceneWin::Update(float dt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
@@ -174,7 +175,7 @@ TEST_F(StartupAssetsTest, ClosingTheWindowStopsTheLoaderFirst) {
   EXPECT_LT(textures->loaded_, 400);
 }
 
-TEST_F(StartupAssetsTest, AShaderFailureStillLeavesTheLoadingScreenItsArtAndItsLoader) {
+TEST_F(StartupAssetsTest, AShaderFailureStopsTheGameYetLeavesTheLoadingScreenItsArtAndItsLoader) {
   TempDir scratch;
   CopyGameShaders(scratch.path());
   std::filesystem::remove(std::filesystem::path(scratch.path()) / "Assets/Shaders/ObjectShader.vert");
@@ -187,8 +188,8 @@ TEST_F(StartupAssetsTest, AShaderFailureStillLeavesTheLoadingScreenItsArtAndItsL
   try {
     client->Initialize();
     ADD_FAILURE() << "the shaders built";
-  } catch (const EngineException& e) {
-    EXPECT_EQ(e.code_, 41);
+  } catch (const FatalError& e) {  // nothing could be drawn: the game stops, naming the shader
+    EXPECT_NE(std::string(e.what()).find("shader named ObjectShader.vert"), std::string::npos) << e.what();
   }
   EXPECT_EQ(SDL_GL_GetCurrentContext(), client->context_);
   EXPECT_EQ(TextureGetWidth("splash"), 8);

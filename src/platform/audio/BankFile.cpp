@@ -39,6 +39,10 @@ bool ToFloat(const std::string& text, float& out) {
   return *end == '\0';
 }
 
+// What a mixer may hold: a NaN would silence everything under the bus and be
+// written into the player's settings.
+bool IsBusVolume(float volume) { return volume >= 0.0f && volume <= 2.0f; }
+
 bool ToInt(const std::string& text, int& out) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -81,7 +85,7 @@ class HeaderReader {
  private:
   bool ReadBus(const std::vector<std::string>& f) {
     BankBus bus;
-    if (f.size() != 4 || !ToFloat(f[3], bus.volume)) return false;
+    if (f.size() != 4 || !ToFloat(f[3], bus.volume) || !IsBusVolume(bus.volume)) return false;
     bus.path = f[1];
     bus.parentPath = FromDash(f[2]);
     bank_.buses.push_back(bus);

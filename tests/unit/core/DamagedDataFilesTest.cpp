@@ -48,10 +48,11 @@ TEST(DamagedDataFiles, EveryReaderNamesTheFile) {
     const char* reason;  // what follows the path
   };
   const Case cases[] = {
-      {"truncated", R"({"value0": [{"type_": "Json", "na)", LoadDataPaths, ""},
-      {"empty", "", LoadDataPaths, ""},
-      {"binary", "\x89PNG\x01\x02", LoadTextureList, ""},
-      {"a root that is no object", "[1, 2]", LoadAnimationList, "rapidjson internal assertion failure: IsObject()"},
+      {"truncated", R"({"value0": [{"type_": "Json", "na)", LoadDataPaths,
+       "Missing a closing quotation mark in string. (at offset 33)"},
+      {"empty", "", LoadDataPaths, "The document is empty. (at offset 0)"},
+      {"binary", "\x89PNG\x01\x02", LoadTextureList, "Invalid value. (at offset 0)"},
+      {"a root that is no object", "[1, 2]", LoadAnimationList, "the root is not a JSON object"},
       {"wrong type", R"({"value0": [{"name_": "a", "width_": "wide", "height_": 1}]})", LoadMeshList, ""},
       {"missing key", R"({"value0": [{"asymptote_": {"x": 1, "y": 2}, "isometric_": false}]})", LoadBoundaries, ""},
       {"a NaN literal", R"({"value0": [{"asymptote_": {"x": NaN, "y": 2}, "greaterThan_": true, "isometric_": false}]})",
@@ -93,6 +94,29 @@ TEST(DamagedDataFiles, AParticleTotalTheEmitterCannotAllocateIsRefused) {
     EXPECT_EQ(e.code_, 55);
     EXPECT_EQ(e.message_, "Initialize: particle file " + path + " has a total above 100000.");
   }
+}
+
+TEST(DamagedDataFiles, AMissingFileIsSaidSo) {
+  TempDir dir;
+  EXPECT_EQ(ErrorText([&] { LoadMeshList(dir.path() + "/none.json"); }),
+            dir.path() + "/none.json: the file cannot be opened");
+}
+
+TEST(DamagedDataFiles, AMeshListWithoutTheUnitQuadIsRefused) {
+  TempDir dir;
+  const std::string path = dir.Write("AllMeshes.json", R"({"value0": [{"name_": "square1x2", "width_": 1, "height_": 1}]})");
+  EXPECT_EQ(ErrorText([&] { LoadMeshList(path); }),
+            path + ": has no mesh square1x1, which every sprite is drawn with");
+}
+
+TEST(DamagedDataFiles, ABusVolumeTheMixerCannotHoldRefusesTheBank) {
+  for (const char* volume : {"nan", "inf", "-1", "2.5", "1e39"}) {
+    audio::BankData read;
+    EXPECT_FALSE(audio::DecodeBank(std::string("QUILMBANK\t1\nbus\tbus:/\t-\t") + volume + "\ndata\n", read))
+        << volume;
+  }
+  audio::BankData read;
+  EXPECT_TRUE(audio::DecodeBank("QUILMBANK\t1\nbus\tbus:/\t-\t2\ndata\n", read));
 }
 
 TEST(DamagedDataFiles, ABankPromisingMoreSamplesThanItHoldsIsRefusedUnread) {

@@ -7,6 +7,7 @@
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "app/EngineSteps.h"
+#include "core/FatalError.h"
 #include "core/GameObjectManager.h"
 #include "core/LevelLoader.h"
 #include "graphics/EmitterManager.h"
@@ -72,22 +73,41 @@ TEST_F(EngineTest, SoundIsInitialisedOnceAndFirstThenTheOthersInOrder) {
   EXPECT_EQ(journal_, (std::vector<std::string>{"Sound System:init", "A:init", "B:init"}));
 }
 
-TEST_F(EngineTest, EachDataStepAndSystemInitialiseIsGuarded) {
+TEST_F(EngineTest, ADataStepErrorStopsTheGameNamingItsText) {
   std::vector<std::string> ran;
-  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "step one"); },
+  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "Data/List.json: step one"); },
                         [&] { ran.push_back("2"); }});
+  try {
+    engine_.Initialize();
+    ADD_FAILURE() << "a damaged list was let through";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), "Data/List.json: step one");
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
+  EXPECT_TRUE(journal_.empty());
+}
+
+TEST_F(EngineTest, EachSystemInitialiseIsGuarded) {
   a_.throwIn_ = "init";
   testing::internal::CaptureStderr();
   engine_.Initialize();
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(ran, (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(err, "step one\nA failed init\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "A failed init\n");
   EXPECT_EQ(journal_.back(), "B:init");
 }
 
 TEST_F(EngineTest, OtherExceptionsFromDataStepsEscape) {
   engine_.SetDataSteps({[] { throw std::runtime_error("bad json"); }});
   EXPECT_THROW(engine_.Initialize(), std::runtime_error);
+}
+
+TEST_F(EngineTest, AnErrorThatRecursEveryFrameIsWrittenOnce) {
+  b_.throwIn_ = "draw";
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 50; ++i) engine_.RunFrame();
+  a_.throwIn_ = "update";
+  engine_.RunFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "B failed draw\nA failed update\n");
+  EXPECT_EQ(engine_.frameCount_, 51u);
 }
 
 TEST_F(EngineTest, FramePassesRunInRegistrationOrderThenTheFrameWaitsForTheDisplay) {

@@ -69,17 +69,27 @@ TEST_F(LevelLoaderTest, LoadLevelReplacesTheObjectsAndPlacesThem) {
   EXPECT_TRUE(manager->objects_.empty());
 }
 
-TEST_F(LevelLoaderTest, RegisteredFactoriesBuildTheirTypesAndFailuresStopTheLevel) {
+TEST_F(LevelLoaderTest, RegisteredFactoriesBuildTheirTypesAndUnbuildableObjectsAreSkippedAndNamed) {
   data_.Define("Rock1");
   std::vector<std::string> asked;
   SetObjectFactory(7, [&](const std::string& name) -> GameObject* {
     asked.push_back(name);
+    if (name == "Throws") throw std::runtime_error("no such thing");
     return new EObject("Rock1");
   });
-  LevelTable()[1] = {{7, "Seven", {}}, {2, "Rock1", {}}, {2, "NoFiles", {}}, {2, "Rock1", {}}};
-  EXPECT_THROW(LoadLevel(1), EngineException);
-  EXPECT_EQ(asked, std::vector<std::string>{"Seven"});
-  EXPECT_EQ(GameObjectManager::GetInstance()->objects_.size(), 2u);  // those before the failure stay
+  const TempDir& dir = data_.dir();
+  dir.Write("Levels/Level1/objects.json",
+            Records(Row(7, "Seven", 0, 0) + "," + Row(2, "Rock1", 0, 0) + "," + Row(2, "NoFiles", 0, 0) + "," +
+                    Row(7, "Throws", 0, 0) + "," + Row(2, "Rock1", 1, 1)));
+  LoadLevels(dir.path() + "/Levels");
+  testing::internal::CaptureStderr();
+  LoadLevel(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Seven", "Throws"}));
+  EXPECT_EQ(GameObjectManager::GetInstance()->objects_.size(), 3u);  // the rest of the level is built
+  const std::string file = dir.path() + "/Levels/Level1/objects.json: object ";
+  EXPECT_NE(said.find(file + "\"NoFiles\" was skipped: "), std::string::npos) << said;
+  EXPECT_NE(said.find(file + "\"Throws\" was skipped: no such thing\n"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   Sound()->GetBus(2)->setVolume(1.0f / 3.0f);
   Sound()->GetBus(4)->setVolume(1.75f);
   GraphicsClient::GetInstance()->fullscreen_ = false;
-  InputSystem::GetInstance()->SetKeyBindings({69, 81, -5, 300, 16, 1, 80});
+  InputSystem::GetInstance()->SetKeyBindings({69, 81, 37, 222, 16, 1, 80});
   const std::string path = dir_.path() + "/Quilm.ini";
   SaveSettings(path);
   EXPECT_EQ(dir_.Read("Quilm.ini"),
             "[Audio]\nMasterVolume=0.5\nMusicVolume=0.333333\nSfxVolume=1.75\n\n[Window]\nFullscreen=0\n\n"
-            "[Controls]\nUp=69\nLeft=81\nDown=-5\nRight=300\nDash=16\nShoot=1\nPause=80\n");
+            "[Controls]\nUp=69\nLeft=81\nDown=37\nRight=222\nDash=16\nShoot=1\nPause=80\n");
   for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
   GraphicsClient::GetInstance()->fullscreen_ = true;
   LoadSettings(path);
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_FLOAT_EQ(Volume(4), 1.75f);
   EXPECT_FLOAT_EQ(Volume(10), 1.75f);
   EXPECT_FALSE(Fullscreen());
-  EXPECT_EQ(Bindings(), (std::vector<int>{69, 81, -5, 300, 16, 1, 80}));
+  EXPECT_EQ(Bindings(), (std::vector<int>{69, 81, 37, 222, 16, 1, 80}));
 }
 
 struct Case {
@@ -90,7 +90,7 @@ TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
        "[Controls]\nUp=1\nLeft=2\nDown=3\nRight=4\nDash=5\n[Audio]\nMasterVolume=0.1\nMusicVolume=0.2\nSfxVolume=0.3\n",
        true, {1, 2, 3, 4, 5, 1, 27}, 1, 1, 1},
       {"letters, spaces and trailing text", "[Controls]\nUp=abc\nLeft= 69\nDown=70x\nRight=\nDash\nShoot=+7\nPause=-9\n",
-       true, {87, 69, 70, 68, 2, 7, -9}, 1, 1, 1},
+       true, {87, 69, 70, 68, 2, 7, 27}, 1, 1, 1},
       {"a binding beyond 32 bits", "[Controls]\nUp=99999999999\n", true, kDefaults, 1, 1, 1},
       {"volume with a word after it", "[Audio]\nMasterVolume=0.5 loud\nMusicVolume=.75\nSfxVolume=2\n", true,
        kDefaults, 0.5f, 0.75f, 2.0f},
@@ -115,6 +115,18 @@ TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
     EXPECT_FLOAT_EQ(Volume(4), c.sfx) << c.what;
     EXPECT_FLOAT_EQ(Volume(10), c.sfx) << c.what;
   }
+}
+
+TEST_F(SettingsTest, KeyCodesThatNameNoKeyGetTheDefaultAndTheFileIsRewritten) {
+  Load("[Audio]\nMasterVolume=0.5\n\n\n[Controls]\nUp=-1\nLeft=999\nDown=0\nRight=256\nDash=-999999\nShoot=1\n"
+       "Pause=80\n");
+  EXPECT_EQ(Bindings(), (std::vector<int>{87, 65, 83, 68, 2, 1, 80}));
+  EXPECT_EQ(dir_.Read("Quilm.ini"),
+            "[Audio]\nMasterVolume=0.5\nMusicVolume=1\nSfxVolume=1\n\n[Window]\nFullscreen=1\n\n"
+            "[Controls]\nUp=87\nLeft=65\nDown=83\nRight=68\nDash=2\nShoot=1\nPause=80\n");
+  const std::string good = "[Controls]\nUp=1\nLeft=255\n";
+  Load(good);
+  EXPECT_EQ(dir_.Read("Quilm.ini"), good) << "a file with every code naming a key is left as it is";
 }
 
 TEST_F(SettingsTest, AMissingFileAppliesTheDefaultBindingsOnly) {
@@ -148,6 +160,9 @@ TEST_F(SettingsTest, SavingWithoutBusesWritesVolumeOneAndAnUnwritablePathWritesN
 TEST_F(SettingsTest, ABusTheGameCannotFindKeepsTheVolumeTheFileGave) {
   SoundSystem::DestroyInstance();  // as with a GUIDs.txt whose bus lines are damaged
   Load("[Audio]\nMasterVolume=0.3\nMusicVolume=0.6\nSfxVolume=abc\n");
+  SaveSettings(dir_.path() + "/Quilm.ini");
+  EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 54), "[Audio]\nMasterVolume=0.3\nMusicVolume=0.6\nSfxVolume=1\n\n");
+  Load("[Audio]\nMasterVolume=nan\nMusicVolume=2.5\nSfxVolume=-inf\n");  // never kept for a later save
   SaveSettings(dir_.path() + "/Quilm.ini");
   EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 54), "[Audio]\nMasterVolume=0.3\nMusicVolume=0.6\nSfxVolume=1\n\n");
 }

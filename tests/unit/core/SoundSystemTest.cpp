@@ -157,7 +157,7 @@ TEST_F(SoundSystemTest, NamesMissingFromTheListAreCode18AndStartNothing) {
       {[&] { Sound()->setParam("Song", "Nope", 1.0f); }, "setParam: could not to find path to FMOD param!"},
   };
   for (const auto& [action, message] : cases) {
-    EXPECT_EQ(Thrown(action), std::make_pair(18, message));
+    EXPECT_EQ(Thrown(action), std::make_pair(18, message + " Name: \"Nope\", not in " + dir_.path() + "/GUIDs.txt"));
     EXPECT_EQ(Listed(), 0u);
   }
 }
@@ -211,7 +211,10 @@ TEST_F(SoundSystemTest, FailedCallsThrowTheirCodesWithTheResultText) {
     EXPECT_EQ(Live(), c.listedAfter) << c.what << ": a failed start leaves nothing behind";
   }
   SoundSystem::DestroyInstance();
-  EXPECT_EQ(Thrown([&] { Sound()->playOneShot("Ghost"); }).first, 4) << "listed but in no bank";
+  const auto [code, message] = Thrown([&] { Sound()->playOneShot("Ghost"); });
+  EXPECT_EQ(code, 4) << "listed but in no bank";
+  EXPECT_NE(message.find("\"event:/"), std::string::npos) << message;
+  EXPECT_NE(message.find("in no bank of " + dir_.path() + "/Desktop"), std::string::npos) << message;
 }
 
 TEST_F(SoundSystemTest, StopLoopFailuresKeepTheLoopListed) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "graphics/MapManager.h"
 #include "graphics/TextureManager.h"
 #include "support/TempDir.h"
@@ -160,7 +161,7 @@ TEST_F(Maps, TheRegistryLoadsTheThreeGameMapsOrIsNotCreated) {
   dir.Write(root + "TutorialShadow/TutorialShadow_2.png", "");  // 2 chunks: refused
 
   EXPECT_FALSE(MapManager::Exists());
-  EXPECT_THROW(MapManager::GetInstance(), EngineException);
+  EXPECT_THROW(MapManager::GetInstance(), FatalError);  // a level without its floor would only look alive
   EXPECT_FALSE(MapManager::Exists());
 
   std::filesystem::remove(root + "TutorialShadow/TutorialShadow_2.png");

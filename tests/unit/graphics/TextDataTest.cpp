@@ -164,7 +164,7 @@ TEST_F(TextDataTest, FailedBuildLeavesNoRegistryNoTexturesAndIsRetried) {
       {"credits", "Data/AllCredits.json", kTestFont, 67,
        "ReadCredits, line 743: failed to deserialize font colors."},
       {"font", nullptr, "no/such/font.ttf", 63,
-       "TextData, line 52: failed to load font; error code was 1"},
+       "TextData, line 52: failed to load font; error code was 1 (no/such/font.ttf)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
