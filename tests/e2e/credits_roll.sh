@@ -12,7 +12,7 @@ before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
 click_credits() {
   click_at 940 530
   xdotool mousemove 640 700
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$(patience 50)"); do
     [ "$(stat -c %i "$SCRATCH/Data/AllCredits.json")" != "$before" ] && return 0
     sleep 0.1
   done
@@ -47,7 +47,7 @@ before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
 click_credits || fail "the credits did not open a second time"
 xdotool mousedown 3
 ended=
-for _ in $(seq 1 90); do
+for _ in $(seq 1 "$(patience 90)"); do
   sleep 2
   now=$(shot fast_forward)
   # Right of the scroll: black under the credits, the Play button's face in the menu.

@@ -39,7 +39,7 @@ sleep 0.4  # a few steps on into the clearing
 xdotool keyup s
 # The thorn walls' violet veil: plenty while the fight is on, none once cleared.
 veil() { probe "$1" share 120 50 170 40; }
-for _ in $(seq 1 30); do
+for _ in $(seq 1 "$(patience 30)"); do
   sleep 1  # the wave fades in
   screenshot "$OUT/barriers_and_enemies.png"
   before=$(veil "$OUT/barriers_and_enemies.png")

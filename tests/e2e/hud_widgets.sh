@@ -24,7 +24,7 @@ full_heart() {
 }
 # The HUD fades in with the level and the dash bar fills up after the start:
 # look until both bars are full.
-for _ in $(seq 1 30); do
+for _ in $(seq 1 "$(patience 30)"); do
   screenshot "$shots/level.png"
   dash_full=$(bar_right "$shots/level.png" 96)
   shot_full=$(bar_right "$shots/level.png" 150)
@@ -46,7 +46,7 @@ echo "dash bar to $dash_full, shot bar to $shot_full"
 # Dash (right mouse button): the bar empties, then grows back over a second.
 # A slow frame may fall between a short press's ends: the button is held a while.
 xdotool mousedown 3 && sleep 0.4 && xdotool mouseup 3
-for _ in $(seq 1 20); do
+for _ in $(seq 1 "$(patience 20)"); do
   screenshot "$shots/after_dash.png"
   dash_after=$(bar_right "$shots/after_dash.png" 96)
   [ "$dash_after" -lt $((dash_full - 60)) ] && break
@@ -54,7 +54,7 @@ for _ in $(seq 1 20); do
 done
 echo "dash bar just after the dash: to $dash_after"
 [ "$dash_after" -lt $((dash_full - 60)) ] || fail "the dash did not empty the dash bar"
-for _ in $(seq 1 30); do
+for _ in $(seq 1 "$(patience 30)"); do
   sleep 1
   screenshot "$shots/refilled.png"
   dash_again=$(bar_right "$shots/refilled.png" 96)
@@ -74,7 +74,7 @@ xdotool keydown s
 wait_for_line "$SCRATCH/stdout.txt" "Encounter Active" 60 || { xdotool keyup s; fail "no encounter started"; }
 sleep 0.4
 xdotool keyup s
-for _ in $(seq 1 30); do
+for _ in $(seq 1 "$(patience 30)"); do
   sleep 1  # the wave fades in
   screenshot "$shots/fight.png"
   read -r r g b <<<"$(probe "$shots/fight.png" at 560 44)"
@@ -86,7 +86,7 @@ echo "wave marker: $r $g $b"
 echo "enemy health pip share: $pips"
 awk -v s="$pips" 'BEGIN { exit !(s > 0.0005) }' || fail "no enemy health pips"
 hit=0
-for _ in $(seq 1 60); do
+for _ in $(seq 1 "$(patience 60)"); do
   screenshot "$shots/hit.png"
   read -r r g b <<<"$(probe "$shots/hit.png" at 144 42)"
   if ! { [ "$r" -gt 150 ] && [ "$r" -gt $((g + 60)) ]; }; then hit=1; break; fi

@@ -9,6 +9,14 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${QUILM_RUN_DIR:?}" "${QUILM_TEST_TOOLS:?}"
 
+# The runs judge the game by what it does (its lines, its screens, its exit),
+# never by how soon: a busy machine or a sanitizer build draws few frames a
+# second. Each wait gives the game QUILM_E2E_SLACK times the seconds it names,
+# and a wait that runs out says the machine may have been too slow; it still fails.
+QUILM_E2E_SLACK=${QUILM_E2E_SLACK:-4}
+patience() { echo $(($1 * QUILM_E2E_SLACK)); }
+too_slow() { echo "FAIL: $* within $2 s of waiting (the machine was too slow, or the game stalled)" >&2; }
+
 # A scratch copy of the run-time tree: hard links keep it cheap, and the game
 # replaces the files it writes by renaming, so the staged tree is never touched.
 make_scratch_tree() {
@@ -36,15 +44,20 @@ stop_game() {
   if [ -n "${GAME_PID:-}" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null || true; fi
 }
 
-# wait_for_line FILE TEXT [SECONDS]: waits until FILE holds TEXT.
+# wait_for_line FILE TEXT [SECONDS]: waits until FILE holds TEXT, for as long
+# as the game runs and the patience for SECONDS lasts.
 wait_for_line() {
-  local file=$1 text=$2 limit=${3:-30}
-  for _ in $(seq 1 $((limit * 10))); do
+  local file=$1 text=$2 limit=${3:-30} waited
+  for waited in $(seq 1 $(($(patience "$limit") * 10))); do
     grep -qF -- "$text" "$file" 2>/dev/null && return 0
     kill -0 "$GAME_PID" 2>/dev/null || { grep -qF -- "$text" "$file" 2>/dev/null && return 0; break; }
     sleep 0.1
   done
-  echo "FAIL: '$text' never appeared in $file" >&2
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    too_slow "'$text' never appeared in $file" "$((waited / 10))"
+  else
+    echo "FAIL: '$text' never appeared in $file before the game ended" >&2
+  fi
   echo "--- stdout"; tail -n 30 "$SCRATCH/stdout.txt" || true
   echo "--- stderr"; tail -n 30 "$SCRATCH/stderr.txt" || true
   return 1
@@ -53,11 +66,11 @@ wait_for_line() {
 # wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS.
 wait_for_exit() {
   local limit=${1:-30}
-  for _ in $(seq 1 $((limit * 10))); do
+  for _ in $(seq 1 $(($(patience "$limit") * 10))); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$GAME_PID" 2>/dev/null; then echo "FAIL: the game did not end" >&2; return 1; fi
+  if kill -0 "$GAME_PID" 2>/dev/null; then too_slow "the game did not end" "$(patience "$limit")"; return 1; fi
   set +e; wait "$GAME_PID"; GAME_STATUS=$?; set -e
 }
 
@@ -84,7 +97,7 @@ shot() {
 # build on a busy machine runs the game's clock well behind the wall's.
 until_pixel() {
   local name=$1 x=$2 y=$3 condition=$4 limit=${5:-30} path r g b
-  for _ in $(seq 1 "$limit"); do
+  for _ in $(seq 1 "$(patience "$limit")"); do
     path=$(shot "$name")
     read -r r g b <<<"$(probe "$path" at "$x" "$y")"
     if awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($condition) }"; then
@@ -93,7 +106,7 @@ until_pixel() {
     fi
     sleep 1
   done
-  echo "$name at $x $y: $r $g $b, not $condition" >&2
+  echo "$name at $x $y: $r $g $b, not $condition after $(patience "$limit") looks (the machine was too slow?)" >&2
   echo "$path"
   return 1
 }
@@ -140,7 +153,7 @@ ctrl_press() {
 # until_level: after Play, skips a tutorial before the level with its debug key
 # (Ctrl+2) and waits until the level has started.
 until_level() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "$(patience 100)"); do
     grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
     if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then
       xdotool keydown ctrl; sleep 0.15; xdotool key 2; sleep 0.15; xdotool keyup ctrl; sleep 1
@@ -170,7 +183,7 @@ more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # last shot's path in LAST_SHOT, and fails if time ran out.
 until_match() {
   local name=$1 image=$2 tolerance=$7 side=$8 limit=$9 seconds=${10:-60}
-  for _ in $(seq 1 "$seconds"); do
+  for _ in $(seq 1 "$(patience "$seconds")"); do
     LAST_SHOT=$(shot "$name")
     SHARE=$("$QUILM_TEST_TOOLS/screen_match" "$LAST_SHOT" "$image" "$3" "$4" "$5" "$6" "$tolerance")
     if [ "$side" = below ]; then less_than "$SHARE" "$limit" && return 0; else more_than "$SHARE" "$limit" && return 0; fi
@@ -198,11 +211,11 @@ until_menu() {
 # over most of the screen); prints the shot.
 until_level_shown() {
   local path green
-  for _ in $(seq 1 60); do
+  for _ in $(seq 1 "$(patience 60)"); do
     path=$(shot "$1")
     green=$(probe "$path" share 80 130 50 60)
     if more_than "$green" 0.6; then echo "$path"; return 0; fi
     sleep 1
   done
-  fail "the level did not show (floor share $green)"
+  fail "the level did not show (floor share $green after $(patience 60) looks; the machine was too slow?)"
 }

@@ -17,7 +17,7 @@ echo "Play's parchment: $r $g $b"
 before=$(stat -c %i "$SCRATCH/Data/AllCredits.json")
 click_at 940 530
 xdotool mousemove 640 700
-for _ in $(seq 1 100); do
+for _ in $(seq 1 "$(patience 100)"); do
   [ "$(stat -c %i "$SCRATCH/Data/AllCredits.json")" != "$before" ] && break
   sleep 0.1
 done

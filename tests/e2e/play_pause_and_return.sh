@@ -72,7 +72,7 @@ grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
 until_menu fresh_menu >/dev/null
 click_at 940 320  # Play
 wait_for_line "$out" "Menu Unload" 20
-for _ in $(seq 1 50); do [ "$(count 'Tutorial Initialize')" -eq 2 ] && break; sleep 0.2; done
+for _ in $(seq 1 "$(patience 50)"); do [ "$(count 'Tutorial Initialize')" -eq 2 ] && break; sleep 0.2; done
 [ "$(count 'Tutorial Initialize')" -eq 2 ] || fail "Play on the fresh menu started no new run"
 if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
 

@@ -37,7 +37,7 @@ knob_x() {
 until_shot() {
   local name=$1
   shift
-  for _ in $(seq 1 30); do
+  for _ in $(seq 1 "$(patience 30)"); do
     screenshot "$shots/$name.png"
     "$@" "$shots/$name.png" && return 0
     sleep 1

@@ -49,7 +49,7 @@ xdotool windowfocus --sync "$win"
 splash=$(splash_path Splash)
 [ -n "$splash" ] || fail "no Splash entry in the splash texture list"
 seen=0
-for _ in $(seq 1 40); do
+for _ in $(seq 1 "$(patience 40)"); do
   screenshot "$shot"
   share=$(match "$shot" "$SCRATCH/$splash" 0 0 1280 720 6)
   if above "$share" 0.9; then seen=1; break; fi
@@ -73,7 +73,7 @@ black=$(splash_path FadeBlack)
 wait_for_line "$out" "loading texture: ${names[$held]} [" 20
 end_px=$(( 1280 * held / ${#names[@]} ))
 bar_ok=0
-for _ in $(seq 1 40); do
+for _ in $(seq 1 "$(patience 40)"); do
   screenshot "$shot"
   on_bar=$(match "$shot" "$SCRATCH/$loading" 8 714 $(( end_px - 8 )) 719 10 "$SCRATCH/$black" 0.1)
   past_bar=$(match "$shot" "$SCRATCH/$loading" $(( end_px + 8 )) 714 1272 719 10 "$SCRATCH/$black" 0.1)

@@ -12,7 +12,7 @@ sleep 1.5
 # The menu's Play opens the tutorial where the game has one; Ctrl+2 skips it.
 click_at 940 320
 wait_for_line "$out" "Menu Shutdown" 30
-for _ in $(seq 1 50); do
+for _ in $(seq 1 "$(patience 50)"); do
   grep -q "^Tutorial Initialize\|^Game Init" "$out" && break
   sleep 0.1
 done
@@ -30,7 +30,7 @@ wait_for_line "$out" "Game Unload" 20
 grep -A3 "^Game Shutdown" "$out" | grep -v "loading texture" | head -n 4 | tr '\n' '|' |
   grep -q "^Game Shutdown|Ending Load|Ending Initialize|Game Unload|" || fail "the level did not hand over to the ending"
 # The ending fades in on the forest.
-for _ in $(seq 1 60); do
+for _ in $(seq 1 "$(patience 60)"); do
   sleep 1
   tableau=$(shot ending_tableau)
   colours=$(probe "$tableau" colours)
@@ -42,7 +42,7 @@ sleep 2.5  # the Elder speaks after three seconds
 shot ending_elder_speaks >/dev/null
 
 # Each press pages once; presses while nothing waits for one are ignored.
-for _ in $(seq 1 150); do
+for _ in $(seq 1 "$(patience 150)"); do
   grep -q "^Win Load" "$out" && break
   press space
   sleep 0.5
@@ -68,7 +68,7 @@ echo "credits backdrop: $r $g $b"
 [ "$(grep -c '^Menu Initialize' "$out")" -eq 1 ] || fail "the new menu set itself up under the credits"
 
 press Escape
-for _ in $(seq 1 100); do
+for _ in $(seq 1 "$(patience 100)"); do
   [ "$(grep -c '^Menu Initialize' "$out")" -ge 2 ] && break
   sleep 0.1
 done

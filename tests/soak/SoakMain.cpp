@@ -4,12 +4,18 @@
 // and buttons a player uses. The game runs on the real clock. Every ten
 // seconds it prints the frame times of that stretch and the resident memory;
 // at the end the whole run's percentiles and how far memory moved after the
-// first minute of play (loading, slow under the sanitizers, fills memory
-// before it). Run it from a copy of the run-time tree.
+// first minute spent in the level (loading, slow under the sanitizers or on a
+// busy machine, fills memory before it). The run lasts until it has spent its
+// seconds in the level, however long the loading took. Run it from a copy of
+// the run-time tree.
 //
-// Environment: QUILM_SOAK_SECONDS (default 600), QUILM_SOAK_SEED (default 1),
-// QUILM_SOAK_GROWTH_PERCENT (the allowed memory growth, default 5).
-// Exit status 0 when the game quit normally and memory stayed within the limit.
+// Environment: QUILM_SOAK_SECONDS (seconds in the level, default 600; at least
+// twice the minute of warm-up counts), QUILM_SOAK_SEED (default 1),
+// QUILM_SOAK_GROWTH_PERCENT (the allowed memory growth, default 5),
+// QUILM_SOAK_WALL_SECONDS (the longest the whole run may take, default four
+// times the level seconds and ten minutes more).
+// Exit status 0 when the game quit normally, the level time was reached and
+// memory stayed within the limit.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
@@ -66,21 +72,31 @@ std::string Figures(const std::vector<double>& ms) {
 
 class Soak {
  public:
-  explicit Soak(double seconds, unsigned seed)
-      : input_([this] { Frame(); }), player_(input_, seed), seconds_(seconds), start_(Clock::now()), last_(start_) {}
+  Soak(double seconds, double wallSeconds, unsigned seed)
+      : input_([this] { Frame(); }),
+        player_(input_, seed),
+        seconds_(std::max(seconds, 2.0 * kWarmUp)),
+        wallSeconds_(wallSeconds),
+        start_(Clock::now()),
+        last_(start_) {}
 
   InputSource& Input() { return input_; }
 
-  // The run's figures; true when memory stayed within growthPercent after the warm-up.
+  // The run's figures; true when the level time was reached and memory stayed
+  // within growthPercent after the warm-up.
   bool Summary(double growthPercent) const {
     std::printf("[soak] whole run: %s\n", Figures(allMs_).c_str());
     const double growth = warmRss_ > 0 ? (maxRssAfterWarmUp_ - warmRss_) / warmRss_ * 100.0 : 0.0;
-    std::printf("[soak] memory: %.1f MiB after the first minute of play (level entered at %.0f s), at most %.1f MiB "
-                "after it, %.1f MiB at the end (%+.1f%%)\n",
+    std::printf("[soak] memory: %.1f MiB after the first minute in the level (level entered at %.0f s), at most "
+                "%.1f MiB after it, %.1f MiB at the end (%+.1f%%)\n",
                 warmRss_, player_.FirstPlay(), maxRssAfterWarmUp_, lastRss_, growth);
-    std::printf("[soak] in the level %.0f s; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_,
-                player_.shots_, player_.dashes_, player_.levelEntries_);
-    return warmRss_ > 0 && growth <= growthPercent;
+    std::printf("[soak] in the level %.0f s of %.0f; shots %ld, dashes %ld, level entries %ld\n", levelSeconds_,
+                seconds_, player_.shots_, player_.dashes_, player_.levelEntries_);
+    if (outOfTime_) {
+      std::printf("[soak] the machine was too slow: %.0f s in the level after %.0f s, the longest the run may take\n",
+                  levelSeconds_, wallSeconds_);
+    }
+    return !outOfTime_ && warmRss_ > 0 && growth <= growthPercent;
   }
 
  private:
@@ -97,7 +113,8 @@ class Soak {
     }
     const double t = Since(start_);
     if (t - lastReport_ >= kReportEvery) Report(t);
-    if (t >= seconds_ && !quitSent_) {
+    if (!quitSent_ && t >= wallSeconds_) outOfTime_ = true;
+    if (!quitSent_ && (levelSeconds_ >= seconds_ || outOfTime_)) {
       quitSent_ = true;
       SDL_Event quit{};
       quit.type = SDL_QUIT;
@@ -109,8 +126,7 @@ class Soak {
   void Report(double t) {
     lastReport_ = t;
     lastRss_ = ResidentMiB();
-    const double firstPlay = player_.FirstPlay();
-    if (firstPlay >= 0.0 && t - firstPlay >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
+    if (levelSeconds_ >= kWarmUp && warmRss_ == 0.0) warmRss_ = lastRss_;
     if (warmRss_ > 0.0) maxRssAfterWarmUp_ = std::max(maxRssAfterWarmUp_, lastRss_);
     std::printf("[soak] t %4.0f s  rss %7.1f MiB  %s  scene %s\n", t, lastRss_, Figures(windowMs_).c_str(),
                 GameView::TopScene().c_str());
@@ -120,19 +136,22 @@ class Soak {
 
   ScriptedInput input_;
   RestlessPlayer player_;
-  double seconds_;
+  double seconds_;      // in the level
+  double wallSeconds_;  // the longest the run may take
   Clock::time_point start_, last_;
   std::vector<double> windowMs_, allMs_;
   double lastReport_ = 0.0, levelSeconds_ = 0.0;
   double warmRss_ = 0.0, maxRssAfterWarmUp_ = 0.0, lastRss_ = 0.0;
   bool quitSent_ = false;
+  bool outOfTime_ = false;  // the wall limit came before the level time
 };
 
 }  // namespace
 
 int main() {
   const double seconds = Env("QUILM_SOAK_SECONDS", 600.0);
-  auto player = std::make_shared<Soak>(seconds, static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));
+  auto player = std::make_shared<Soak>(seconds, Env("QUILM_SOAK_WALL_SECONDS", 4.0 * seconds + 600.0),
+                                       static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));
   InputSystem::GetInstance()->SetSource(std::shared_ptr<InputSource>(player, &player->Input()));
   SdlTickSource ticks;
   const int status = RunGame(ticks);
