@@ -77,7 +77,7 @@ until_menu menu >/dev/null
 credits=$XDG_DATA_HOME/quilm/AllCredits.json
 click_at 940 530
 xdotool mousemove 640 700
-for _ in $(seq 1 100); do [ -f "$credits" ] && break; sleep 0.1; done
+for _ in $(seq 1 "$(patience 100)"); do [ -f "$credits" ] && break; sleep 0.1; done
 [ -f "$credits" ] || fail "Credits wrote no $credits"
 sleep 2
 shot credits >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game reads Quilm.ini at start and writes it back at exit: volumes,
-# fullscreen flag and bindings survive a run, a hand-edited file is tidied up,
+# fullscreen flag and bindings survive a run, a hand-edited file is tidied up
+# (a key code that names no key gives way to the default),
 # and no temporary file is left beside it.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
@@ -13,7 +14,7 @@ sleep 1
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "status $GAME_STATUS, expected 1"
-expected=$'[Audio]\nMasterVolume=0.5\nMusicVolume=0.25\nSfxVolume=1\n\n[Window]\nFullscreen=0\n\n[Controls]\nUp=38\nLeft=65\nDown=40\nRight=39\nDash=16\nShoot=300\nPause=80'
+expected=$'[Audio]\nMasterVolume=0.5\nMusicVolume=0.25\nSfxVolume=1\n\n[Window]\nFullscreen=0\n\n[Controls]\nUp=38\nLeft=65\nDown=40\nRight=39\nDash=16\nShoot=1\nPause=80'
 actual=$(cat "$SCRATCH/Quilm.ini")
 [ "$actual" = "$expected" ] || fail "Quilm.ini after the run:"$'\n'"$actual"
 leftovers=$(find "$SCRATCH" -maxdepth 1 -name 'Quilm.ini?*')

@@ -65,13 +65,18 @@ until_shot settings knob_found || fail "the main menu's Settings opened no setti
 knob=$(knob_x "$shots/settings.png" "$music_row")
 echo "music knob at $knob"
 
-# Drag the music knob three quarters of the way to the right end.
-xdotool mousemove 980 "$music_row"; sleep 0.8
-xdotool mousedown 1; sleep 0.8
-for x in 1010 1040 1070 1100 1120; do xdotool mousemove "$x" $((music_row + 6)); sleep 0.3; done
-sleep 0.8
-xdotool mouseup 1
-until_shot music_dragged knob_moved || true
+# Drag the music knob three quarters of the way to the right end, the button
+# held until the knob is seen to follow: a busy machine may draw a frame a
+# second, and a drag it never saw is tried again.
+for _ in 1 2 3; do
+  xdotool mousemove 980 "$music_row"; sleep 0.8
+  xdotool mousedown 1; sleep 0.8
+  for x in 1010 1040 1070 1100 1120; do xdotool mousemove "$x" $((music_row + 6)); sleep 0.3; done
+  dragged=0
+  until_shot music_dragged knob_moved && dragged=1
+  xdotool mouseup 1
+  [ "$dragged" -eq 1 ] && break
+done
 moved=$(knob_x "$shots/music_dragged.png" "$music_row")
 echo "music knob after the drag at $moved"
 [ "$moved" -gt $((knob + 100)) ] || fail "the knob did not follow the drag"
