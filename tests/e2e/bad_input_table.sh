@@ -148,6 +148,7 @@ run_case() {
        echo "$CASE: goes on${expect:+, says $expect}" ;;
     2) grep -qF -- "${expect:-$file}" <<<"$told" || fail "$CASE: status 2 without naming '${expect:-$file}': ${told:0:300}"
        echo "$CASE: status 2, $(grep -m1 -F -- "${expect:-$file}" <<<"$told" | head -c 160)" ;;
+    137) fail "$CASE: killed from outside (the machine out of memory?): $(tail -c 300 "$SCRATCH/stderr.txt")" ;;
     *) fail "$CASE: status $GAME_STATUS (crash?): $(tail -c 300 "$SCRATCH/stderr.txt")" ;;
   esac
   case $how in
