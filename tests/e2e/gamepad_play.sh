@@ -47,7 +47,7 @@ sleep 4
 stick 0 0
 pad button a 1
 pressed=""
-for _ in $(seq 1 200); do
+for _ in $(seq 1 "$(patience 200)"); do
   stick -0.35 0.35
   sleep 0.15
   stick 0 0
@@ -59,14 +59,14 @@ pad button a 0
 wait_for_line "$out" "Tutorial Initialize" 30
 
 # A turns the tutorial's pages, as the space bar does, into the level.
-for _ in $(seq 1 60); do
+for _ in $(seq 1 "$(patience 60)"); do
   grep -qF "Game Init" "$out" && break
   tap a
   sleep 0.4
 done
 wait_for_line "$out" "Game Init" 10
 until_level_shown level_entered >/dev/null
-for _ in $(seq 1 30); do
+for _ in $(seq 1 "$(patience 30)"); do
   level=$(shot level)
   [ "$(bar_right "$level" 96)" -ge 270 ] && [ "$(bar_right "$level" 150)" -ge 270 ] && break
   sleep 1
@@ -87,11 +87,11 @@ fire() {
   local dir bar low=999
   dir="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
   mkdir -p "$dir"
-  for try in $(seq 1 4); do
+  for try in $(seq 1 "$(patience 4)"); do
     pad axis "$1" 1
-    for i in $(seq 1 12); do xwd -root -silent -out "$SCRATCH/grab$i.xwd"; done
+    for i in $(seq 1 "$(patience 12)"); do xwd -root -silent -out "$SCRATCH/grab$i.xwd"; done
     pad axis "$1" 0
-    for i in $(seq 1 12); do
+    for i in $(seq 1 "$(patience 12)"); do
       convert "xwd:$SCRATCH/grab$i.xwd" "$dir/$3.png"
       bar=$(bar_right "$dir/$3.png" "$2")
       [ "$bar" -lt "$low" ] && low=$bar
