@@ -12,7 +12,7 @@ menu=$(until_menu menu)
 
 click_at 940 425  # Settings
 until_differs settings_page "$menu" "${region[@]}" "settings page over the menu"
-click_at 992 641  # the page's Back button
+click_at 200 429  # Back, at the head of the page's left column
 xdotool mousemove 640 100
 until_alike menu_again "$menu" "${region[@]}" "menu after Back"
 

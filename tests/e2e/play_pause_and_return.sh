@@ -66,7 +66,11 @@ click_at 200 509  # Main Menu
 until_differs main_menu_prompt "$paused" "${prompt[@]}" "prompt over the pause menu"
 click_at 480 480  # Yes
 wait_for_line "$out" "Game Unload" 20
-wait_for_line "$out" "Menu Initialize" 20
+# The first menu's line is there already: wait for the fresh menu's own.
+for _ in $(seq 1 $(($(patience 20) * 10))); do
+  [ "$(count 'Menu Initialize')" -ge 2 ] && break
+  sleep 0.1
+done
 [ "$(count 'Menu Initialize')" -eq 2 ] || fail "no fresh menu"
 grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
 until_menu fresh_menu >/dev/null
