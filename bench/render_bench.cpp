@@ -10,6 +10,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "ProcessFigures.h"
 #include "RestlessPlayer.h"
@@ -88,6 +90,40 @@ void Measure() {
               frame, cpuMs, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
+// Each call of the level's list drawn alone and finished, dearest first: where
+// the renderer's time goes.
+void MeasureEachCall() {
+  QueueLevelFrame();
+  std::vector<DrawCall> calls;
+  while (!drawQueue.empty()) calls.push_back(PopDrawCall());
+  struct Cost {
+    double ms, cpuMs;
+    const DrawCall* call;
+  };
+  std::vector<Cost> costs;
+  const int reps = 20;
+  double total = 0;
+  for (const DrawCall& call : calls) {
+    glFinish();
+    const double cpuFrom = CpuSeconds();
+    const double ms = MsPerFrame(reps, [&call] {
+      drawQueue.push_back(call);
+      FlushDrawCalls();
+      glFinish();
+    });
+    costs.push_back({ms, (CpuSeconds() - cpuFrom) * 1000.0 / (reps + 5), &call});
+    total += ms;
+  }
+  std::sort(costs.begin(), costs.end(), [](const Cost& a, const Cost& b) { return a.ms > b.ms; });
+  std::printf("each call alone, finished: %.2f ms in all; the dearest:\n", total);
+  for (size_t i = 0; i < costs.size() && i < 12; ++i) {
+    const DrawCall& c = *costs[i].call;
+    std::printf("  %6.3f ms %6.2f CPU ms  type %d  %-28s scale %.0f x %.0f\n", costs[i].ms, costs[i].cpuMs,
+                static_cast<int>(c.type_), c.texture_.c_str(), c.model_[0][0], c.model_[1][1]);
+  }
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 int main() {
@@ -99,6 +135,7 @@ int main() {
     const double t = std::chrono::duration<double>(Clock::now() - start).count();
     if (!measured && player->Scene() == "Game" && t - player->FirstPlay() >= 2.0) {
       Measure();
+      MeasureEachCall();
       measured = true;
     }
     if (measured && !quitSent) {

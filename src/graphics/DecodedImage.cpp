@@ -44,6 +44,15 @@ bool ChunksFit(const std::vector<stbi_uc>& bytes) {
   return true;
 }
 
+// Stops at the first pixel that lets anything through, which in a sprite sheet
+// is usually in its first row.
+bool AllAlphaFull(const unsigned char* rgba, size_t pixels) {
+  for (size_t i = 0; i < pixels; ++i) {
+    if (rgba[i * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void DecodedImage::Free::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
@@ -62,6 +71,7 @@ DecodedImage DecodedImage::FromFile(const std::string& path) {
   if (image.pixels_) {
     image.width_ = width;
     image.height_ = height;
+    image.opaque_ = AllAlphaFull(image.pixels_.get(), static_cast<size_t>(width) * height);
   }
   return image;
 }

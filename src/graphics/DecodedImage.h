@@ -14,6 +14,8 @@ class DecodedImage {
   const unsigned char* Pixels() const { return pixels_.get(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Every pixel's alpha is full: drawn without blending, it looks the same.
+  bool Opaque() const { return opaque_; }
 
  private:
   struct Free {
@@ -22,4 +24,5 @@ class DecodedImage {
   std::unique_ptr<unsigned char, Free> pixels_;
   int width_ = 0;
   int height_ = 0;
+  bool opaque_ = false;
 };

@@ -18,8 +18,15 @@ namespace {
 constexpr float kGlyphFactor = 0.7f;
 
 // Binds the texture and the quad's vertex array, draws the quad, unbinds.
-void DrawQuad(const ShaderData& shaders, int type, const std::string& texture) {
+// An opaque picture at full alpha is drawn without blending: the pixels come
+// out the same, and a software renderer can then skip whatever it covers.
+void DrawQuad(const ShaderData& shaders, int type, const std::string& texture, float alpha) {
   glBindTexture(GL_TEXTURE_2D, TextureGetID(texture));
+  if (alpha >= 1.0f && TextureIsOpaque(texture)) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+  }
   glBindVertexArray(shaders.GetVAO(type));
   glDrawElements(GL_TRIANGLES, GetVertCount(kQuadMesh), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
@@ -35,7 +42,7 @@ void DrawSprite(const std::string& texture, const glm::mat4& transform, const gl
   glUniform4fv(shaders.GetUniform(ObjectShader, "colorModifier"), 1, glm::value_ptr(color));
   glUniform2fv(shaders.GetUniform(ObjectShader, "uvScale"), 1, glm::value_ptr(uvScale));
   glUniform2fv(shaders.GetUniform(ObjectShader, "uvTransl"), 1, glm::value_ptr(uvTransl));
-  DrawQuad(shaders, ObjectShader, texture);
+  DrawQuad(shaders, ObjectShader, texture, color.a);
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ void DrawFullScreen(const std::string& texture, const glm::vec4& color) {
   const ShaderData& shaders = *ShaderData::GetInstance();
   glUseProgram(shaders.GetProgram(FullScreenShader));
   glUniform4fv(shaders.GetUniform(FullScreenShader, "colorModifier"), 1, glm::value_ptr(color));
-  DrawQuad(shaders, FullScreenShader, texture);
+  DrawQuad(shaders, FullScreenShader, texture, color.a);
 }
 
 void DrawWorldSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
@@ -94,6 +101,7 @@ void DrawText(const glm::mat4& model, const MessageData& message) {
   glUseProgram(shaders.GetProgram(TextShader));
   glBindVertexArray(shaders.GetVAO(TextShader));
   glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
   glUniform4fv(shaders.GetUniform(TextShader, "textColor"), 1, glm::value_ptr(message.color_));
   const glm::ivec2 size = GetWindowPixelSize();
   glm::mat4 ortho(1.0f);

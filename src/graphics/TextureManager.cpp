@@ -88,6 +88,7 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
   if (image.Pixels()) {
     record.width_ = image.Width();
     record.height_ = image.Height();
+    record.opaque_ = image.Opaque();
   } else {
     AddFailure(name);
   }
@@ -199,3 +200,4 @@ uint32_t TextureGetRows(const std::string& name) { return Get(name, "TextureGetR
 uint32_t TextureGetCols(const std::string& name) { return Get(name, "TextureGetCols", &Texture::cols_); }
 int32_t TextureGetWidth(const std::string& name) { return Get(name, "TextureGetWidth", &Texture::width_); }
 int32_t TextureGetHeight(const std::string& name) { return Get(name, "TextureGetHeight", &Texture::height_); }
+bool TextureIsOpaque(const std::string& name) { return Get(name, "TextureIsOpaque", &Texture::opaque_); }

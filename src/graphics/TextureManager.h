@@ -22,6 +22,7 @@ struct Texture {
   int32_t height_ = 1;
   uint32_t rows_ = 1;  // sprite-sheet grid
   uint32_t cols_ = 1;
+  bool opaque_ = false;  // every pixel's alpha is full
 };
 
 // The texture registry, shared by the main thread and the one loader thread
@@ -89,3 +90,4 @@ uint32_t TextureGetRows(const std::string& name);    // code 38 when not registe
 uint32_t TextureGetCols(const std::string& name);    // code 38
 int32_t TextureGetWidth(const std::string& name);    // code 38
 int32_t TextureGetHeight(const std::string& name);   // code 38
+bool TextureIsOpaque(const std::string& name);       // code 38

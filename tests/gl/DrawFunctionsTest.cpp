@@ -1,6 +1,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,7 @@ class DrawInWindow : public ::testing::Test {
     record.height_ = h;
     record.rows_ = rows;
     record.cols_ = cols;
+    record.opaque_ = std::all_of(pixels.begin(), pixels.end(), [](const Rgba& p) { return p[3] == 255; });
     TextureManager::GetInstance()->AddTextureRecord(name, record);
   }
   static Rgba Pixel(int x, int y) {  // window pixels, origin bottom left
@@ -94,6 +96,37 @@ TEST_F(DrawInWindow, SpritesLandOnTheirPixelsWithTheirCellsTintsAndOrder) {
   EXPECT_EQ(Pixel(795, 360), kBlue) << "just right of the world sprite";
   EXPECT_EQ(Pixel(320, 180), kGreen) << "sheet cell";
   EXPECT_EQ(Pixel(960, 180), kRed) << "nearer sprite on top";
+}
+
+TEST_F(DrawInWindow, OnlyAnOpaquePictureAtFullAlphaIsDrawnWithoutBlending) {
+  AddTexture("white", 1, 1, {kWhite});
+  AddTexture("solid", 1, 1, {{40, 80, 120, 255}});
+  AddTexture("clear", 1, 1, {{40, 80, 120, 0}});
+  struct Case {
+    const char* texture;
+    float alpha;
+    bool blends;
+    Rgba seen;  // over the red ground
+  };
+  const Case cases[] = {{"solid", 1.0f, false, {40, 80, 120, 255}},
+                        {"solid", 0.5f, true, {148, 40, 60, 255}},
+                        {"clear", 1.0f, true, kRed}};
+  for (const Case& c : cases) {
+    PushDrawCall(kDrawFullScreen, "white", At(0, 0, 0.9f, 1, 1), glm::vec2(1.0f), glm::vec2(0.0f), {1, 0, 0, 1});
+    PushDrawCall(kDrawWorldSprite, c.texture, At(0, 0, 0.5f, 300, 300), glm::vec2(1.0f), glm::vec2(0.0f),
+                 {1, 1, 1, c.alpha});
+    FlushDrawCalls();
+    EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blends) << c.texture << " at alpha " << c.alpha;
+    const Rgba seen = Pixel(640, 360);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], c.seen[i], 1) << c.texture << " at alpha " << c.alpha;
+  }
+  PushDrawCall(kDrawFullScreen, "white", At(0, 0, 0.9f, 1, 1), glm::vec2(1.0f), glm::vec2(0.0f), {1, 1, 1, 1});
+  FlushDrawCalls();
+  EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE) << "the opaque white ground";
+  const MessageData message("x", glm::vec4(1, 0, 0, 1), 1.0f, glm::vec4(0.0f));
+  PushDrawCall(kDrawText, "", At(400, 300, 0, 1, 1), glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &message);
+  FlushDrawCalls();
+  EXPECT_EQ(glIsEnabled(GL_BLEND), GL_TRUE) << "glyphs always blend";
 }
 
 TEST_F(DrawInWindow, TextGlyphsSitAtPenAndBaselineInTheMessageColour) {

@@ -125,6 +125,7 @@ TEST_F(TextureManagerTest, GettersReadTheFirstRecordAndNameAMissingTexture) {
       {[] { TextureGetCols("Sheet"); }, 38, "TextureGetCols: texture not found for name: Sheet"},
       {[] { TextureGetWidth("Sheet"); }, 38, "TextureGetWidth: texture not found for name: Sheet"},
       {[] { TextureGetHeight("Sheet"); }, 38, "TextureGetHeight: texture not found for name: Sheet"},
+      {[] { TextureIsOpaque("Sheet"); }, 38, "TextureIsOpaque: texture not found for name: Sheet"},
   };
   for (const Case& c : cases) {
     try {
@@ -147,6 +148,26 @@ TEST_F(TextureManagerTest, DecodesRgbaBottomRowFirst) {
   EXPECT_EQ(TextureGetWidth("rows"), 3);
   EXPECT_EQ(TextureGetHeight("rows"), 2);
   EXPECT_EQ(TextureGetCols("rows"), 3u);
+}
+
+TEST_F(TextureManagerTest, APictureIsOpaqueOnlyWhenEveryPixelsAlphaIsFull) {
+  struct Case {
+    const char* name;
+    Rgba corner;  // the last pixel written; every other one is full
+    bool opaque;
+  };
+  const Case cases[] = {{"full", {9, 9, 9, 255}, true},
+                        {"one pixel nearly full", {9, 9, 9, 254}, false},
+                        {"one pixel clear", {0, 0, 0, 0}, false}};
+  for (const Case& c : cases) {
+    const std::string path = dir_.path() + "/" + c.name + ".png";
+    ASSERT_TRUE(WriteTestPng(path, 5, 3, [&](int x, int y) { return x == 4 && y == 2 ? c.corner : Rgba{1, 2, 3, 255}; }));
+    textures_->LoadTexture(path, c.name, 1, 1);
+    EXPECT_EQ(TextureIsOpaque(c.name), c.opaque) << c.name;
+  }
+  textures_->LoadTexture(dir_.path() + "/missing.png", "missing", 1, 1);
+  EXPECT_FALSE(TextureIsOpaque("missing")) << "a failed picture is never drawn as opaque";
+  FinishLoadingText();
 }
 
 TEST_F(TextureManagerTest, FailuresAreCollectedAndReportedOnceAtFinishLoading) {
