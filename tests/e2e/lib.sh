@@ -22,6 +22,9 @@ too_slow() { echo "FAIL: $* within $2 s of waiting (the machine was too slow, or
 make_scratch_tree() {
   SCRATCH=$(mktemp -d /tmp/quilm-e2e-XXXXXX)
   cp -al "$QUILM_RUN_DIR/." "$SCRATCH/"
+  # Settings left in the staged tree by a game played there are not a fresh
+  # player's, and a script writing its own file must not write through the link.
+  rm -f "$SCRATCH/Quilm.ini"
   trap 'status=$?; stop_game; no_sanitizer_report || status=1; rm -rf "$SCRATCH"; exit $status' EXIT
 }
 
