@@ -15,7 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # and a wait that runs out says the machine may have been too slow; it still fails.
 QUILM_E2E_SLACK=${QUILM_E2E_SLACK:-4}
 patience() { echo $(($1 * QUILM_E2E_SLACK)); }
-too_slow() { echo "FAIL: $* within $2 s of waiting (the machine was too slow, or the game stalled)" >&2; }
+too_slow() { echo "FAIL: $1 within $2 s of waiting (the machine was too slow, or the game stalled)" >&2; }
 
 # A scratch copy of the run-time tree: hard links keep it cheap, and the game
 # replaces the files it writes by renaming, so the staged tree is never touched.

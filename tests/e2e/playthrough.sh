@@ -20,9 +20,12 @@ until=${QUILM_PLAYTHROUGH_UNTIL-}
 # A screen that the game has (or that a whole playthrough needs) is checked.
 has() { [ -z "$until" ] || grep -qF "$1" "$out"; }
 
+# The player judges progress by game time; this wall limit only ends a run
+# on a machine too slow to finish, and says so, before ctest's own timeout.
+limit=$(patience 750)
 set +e
 (cd "$SCRATCH" && QUILM_PLAYTHROUGH_SHOTS="$keep" QUILM_PLAYTHROUGH_UNTIL="$until" \
-  exec "$QUILM_PLAYTHROUGH" >"$out" 2>"$err")
+  exec timeout --kill-after=30 "$limit" "$QUILM_PLAYTHROUGH" >"$out" 2>"$err")
 status=$?
 set -e
 grep -F "[playthrough]" "$out" | tail -n 40
@@ -33,6 +36,9 @@ report() {
   echo "screenshots and output kept in $keep" >&2
   exit 1
 }
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  report "the playthrough did not reach its end within $limit s (the machine was too slow, or the game stalled)"
+fi
 [ "$status" -eq 0 ] || report "the playthrough ended with status $status"
 grep -qF "[playthrough] played through" "$out" || report "the playthrough did not finish"
 
