@@ -21,8 +21,9 @@ constexpr float kGlyphFactor = 0.7f;
 // An opaque picture at full alpha is drawn without blending: the pixels come
 // out the same, and a software renderer can then skip whatever it covers.
 void DrawQuad(const ShaderData& shaders, int type, const std::string& texture, float alpha) {
-  glBindTexture(GL_TEXTURE_2D, TextureGetID(texture));
-  if (alpha >= 1.0f && TextureIsOpaque(texture)) {
+  const Texture record = TextureGetRecord(texture);
+  glBindTexture(GL_TEXTURE_2D, record.id_);
+  if (alpha >= 1.0f && record.opaque_) {
     glDisable(GL_BLEND);
   } else {
     glEnable(GL_BLEND);

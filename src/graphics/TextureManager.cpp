@@ -188,16 +188,17 @@ void TextureManager::JoinLoaders() {
   loaderContexts_.clear();
 }
 
-GLuint TextureGetID(const std::string& name) {
+Texture TextureGetRecord(const std::string& name) {
   Texture record;
   if (!TextureManager::GetInstance()->Lookup(name, record)) {
     throw EngineException(23, "[TextureGetID(string)] A texture with the name \"" + name + "\" doesn't exist.");
   }
-  return record.id_;
+  return record;
 }
+
+GLuint TextureGetID(const std::string& name) { return TextureGetRecord(name).id_; }
 
 uint32_t TextureGetRows(const std::string& name) { return Get(name, "TextureGetRows", &Texture::rows_); }
 uint32_t TextureGetCols(const std::string& name) { return Get(name, "TextureGetCols", &Texture::cols_); }
 int32_t TextureGetWidth(const std::string& name) { return Get(name, "TextureGetWidth", &Texture::width_); }
 int32_t TextureGetHeight(const std::string& name) { return Get(name, "TextureGetHeight", &Texture::height_); }
-bool TextureIsOpaque(const std::string& name) { return Get(name, "TextureIsOpaque", &Texture::opaque_); }

@@ -86,8 +86,9 @@ class TextureManager {
 
 // Lookups by name for the draw code; each holds the registry's lock.
 GLuint TextureGetID(const std::string& name);        // code 23 when not registered
+// The whole record in one lookup, for a draw that needs more than the id; code 23 as above.
+Texture TextureGetRecord(const std::string& name);
 uint32_t TextureGetRows(const std::string& name);    // code 38 when not registered
 uint32_t TextureGetCols(const std::string& name);    // code 38
 int32_t TextureGetWidth(const std::string& name);    // code 38
 int32_t TextureGetHeight(const std::string& name);   // code 38
-bool TextureIsOpaque(const std::string& name);       // code 38

@@ -125,7 +125,7 @@ TEST_F(TextureManagerTest, GettersReadTheFirstRecordAndNameAMissingTexture) {
       {[] { TextureGetCols("Sheet"); }, 38, "TextureGetCols: texture not found for name: Sheet"},
       {[] { TextureGetWidth("Sheet"); }, 38, "TextureGetWidth: texture not found for name: Sheet"},
       {[] { TextureGetHeight("Sheet"); }, 38, "TextureGetHeight: texture not found for name: Sheet"},
-      {[] { TextureIsOpaque("Sheet"); }, 38, "TextureIsOpaque: texture not found for name: Sheet"},
+      {[] { TextureGetRecord("Sheet"); }, 23, "[TextureGetID(string)] A texture with the name \"Sheet\" doesn't exist."},
   };
   for (const Case& c : cases) {
     try {
@@ -163,10 +163,10 @@ TEST_F(TextureManagerTest, APictureIsOpaqueOnlyWhenEveryPixelsAlphaIsFull) {
     const std::string path = dir_.path() + "/" + c.name + ".png";
     ASSERT_TRUE(WriteTestPng(path, 5, 3, [&](int x, int y) { return x == 4 && y == 2 ? c.corner : Rgba{1, 2, 3, 255}; }));
     textures_->LoadTexture(path, c.name, 1, 1);
-    EXPECT_EQ(TextureIsOpaque(c.name), c.opaque) << c.name;
+    EXPECT_EQ(TextureGetRecord(c.name).opaque_, c.opaque) << c.name;
   }
   textures_->LoadTexture(dir_.path() + "/missing.png", "missing", 1, 1);
-  EXPECT_FALSE(TextureIsOpaque("missing")) << "a failed picture is never drawn as opaque";
+  EXPECT_FALSE(TextureGetRecord("missing").opaque_) << "a failed picture is never drawn as opaque";
   FinishLoadingText();
 }
 
