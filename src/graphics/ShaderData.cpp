@@ -1,6 +1,7 @@
 #include "graphics/ShaderData.h"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <memory>
 
@@ -87,6 +88,8 @@ void ShaderData::Build() {
   }
   for (const ProgramSources& p : Programs()) {
     programs_.push_back(LinkProgram(shaders_[p.vertex], shaders_[p.fragment]));
+    // The driver's log names no file; the reader needs to know which pair to look at.
+    if (programs_.back() == kInvalid) errors_.back() += std::string(" (") + p.vertex + " with " + p.fragment + ")";
   }
   if (!errors_.empty()) {
     throw EngineException(40, "ShaderData", "87",
@@ -118,7 +121,9 @@ GLuint ShaderData::ShaderAdd(const std::string& fileName) {
 
   const GLuint shader = glCreateShader(vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
   const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
+  // With its length given, a stray NUL byte cannot cut the source short behind the reader's back.
+  const GLint length = static_cast<GLint>(source.size());
+  glShaderSource(shader, 1, &text, &length);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -139,7 +144,9 @@ GLuint ShaderData::LinkProgram(GLuint vertexShader, GLuint fragmentShader) {
   char log[256] = {};
   glGetProgramInfoLog(program, sizeof(log), nullptr, log);
   glDeleteProgram(program);
-  errors_.push_back(std::string("Failed to link the stages together: ") + log);
+  std::string text = log;
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  errors_.push_back("Failed to link the stages together: " + text);
   return kInvalid;
 }
 

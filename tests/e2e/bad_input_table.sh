@@ -32,6 +32,7 @@ damage() {
     truncated) replace "$file" sh -c 'head -c $(($(stat -c %s "$0") / 2)) "$0"' ;;
     empty) replace "$file" true ;;
     binary) replace "$file" sh -c 'head -c 700 /dev/urandom' ;;
+    nulled) replace "$file" sh -c 'printf "\\0void main() {}\\n"' ;;
     wrongtypes) edit "$file" 's/: ([0-9.-]+)/: "\1"/; s/: "([^"]*)"/: 17/' ;;
     missingkeys) edit "$file" '0,/"[A-Za-z]+_": [^,{]*,/s///' ;;
     huge) edit "$file" 's/: [0-9]+\.?[0-9]*/: 1e39/g' ;;
@@ -181,6 +182,8 @@ aimed=(
   "$chunks/Overworld1_1.png|binary|level|"
   "Data/AllMeshes.json|nosquare|menu|"
   "Assets/Shaders/fragmentShader.frag|binary|menu|fragmentShader.frag"
+  "Assets/Shaders/fragmentShader.frag|nulled|menu|fragmentShader.frag"
+  "Assets/Shaders/ParticleShader.frag|empty|menu|ParticleShader.frag"
   "Assets/Shaders/ObjectShader.vert|missing|menu|ObjectShader.vert"
   "Data/AllAnimations.json|noframes|menu|"
   "Data/Particles/MenuLights.json|noassets|menu|"

@@ -122,6 +122,9 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
        40,
        "ShaderData, line 87: could not link one or more of the shader programs. \n"
        " Please refer to the following exception messages: Failed to link the stages together: "},
+      {"a source that starts with a NUL byte",
+       [](const auto& dir) { WriteText((dir / "fragmentShader.frag").string(), std::string("\0void main() {}\n", 17)); },
+       41, kCompileHead + CompileLine("fragment", "fragmentShader.frag")},
   };
   for (const Case& c : cases) {
     TempDir scratch;
@@ -134,7 +137,7 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
     EXPECT_EQ(e.code_, c.code) << c.what;
     if (c.code == 40) {
       EXPECT_EQ(e.message_.rfind(c.message, 0), 0u) << e.message_;
-      EXPECT_EQ(e.message_.back(), '\n');
+      EXPECT_NE(e.message_.find(" (ParticleShader.vert with ParticleShader.frag)\n"), std::string::npos) << e.message_;
     } else {
       EXPECT_EQ(e.message_, c.message) << c.what;
     }
