@@ -123,7 +123,7 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
        "ShaderData, line 87: could not link one or more of the shader programs. \n"
        " Please refer to the following exception messages: Failed to link the stages together: "},
       {"a source that starts with a NUL byte",
-       [](const auto& dir) { WriteText((dir / "fragmentShader.frag").string(), std::string("\0void main() {}\n", 17)); },
+       [](const auto& dir) { WriteText((dir / "fragmentShader.frag").string(), std::string(1, '\0') + "void main() {}\n"); },
        41, kCompileHead + CompileLine("fragment", "fragmentShader.frag")},
   };
   for (const Case& c : cases) {
@@ -138,6 +138,7 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
     if (c.code == 40) {
       EXPECT_EQ(e.message_.rfind(c.message, 0), 0u) << e.message_;
       EXPECT_NE(e.message_.find(" (ParticleShader.vert with ParticleShader.frag)\n"), std::string::npos) << e.message_;
+      EXPECT_EQ(e.message_.back(), '\n');
     } else {
       EXPECT_EQ(e.message_, c.message) << c.what;
     }
