@@ -12,6 +12,7 @@
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
+#include "core/WindowedSize.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsRegistries.h"
@@ -59,10 +60,11 @@ void GraphicsClient::Initialize() {
   // gets no depth buffer to clear every frame. X11 picks the window's visual
   // at creation, hence before it.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
-                             kRefHeight, SDL_WINDOW_OPENGL);
+  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowedSize_.x,
+                             windowedSize_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN : 0);
+  SDL_SetWindowMinimumSize(window_, kMinWindowedWidth, kMinWindowedHeight);
+  SetFullscreen(fullscreen_);
   SDL_ShowCursor(SDL_DISABLE);
   std::cout << "SDL version: " << SDL_MAJOR_VERSION << "." << SDL_MINOR_VERSION << std::endl;
 
@@ -93,7 +95,7 @@ void GraphicsClient::Initialize() {
 
 void GraphicsClient::Update(float) {
   InputSystem* input = InputSystem::GetInstance();
-  if (input->GetKeyState(kF11) == KeyState::Pressed && !ToggleFullscreen()) return;
+  if (input->GetKeyState(kF11) == KeyState::Pressed) SetFullscreen(!fullscreen_);
   PumpEvents();
   // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
   if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
@@ -102,25 +104,31 @@ void GraphicsClient::Update(float) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-bool GraphicsClient::ToggleFullscreen() {
-  if (!fullscreen_) {
-    SetFullscreen(true);
-    return true;
+void GraphicsClient::SetFullscreen(bool fullscreen) {
+  if (!window_) {
+    fullscreen_ = fullscreen;
+    return;
   }
-  fullscreen_ = false;
-  SDL_SetWindowFullscreen(window_, 0);
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) < 0) {
+  // The desktop's own mode: the display is never switched to another video mode.
+  // A refused switch leaves the window as it was, so the flag (what Quilm.ini
+  // keeps and the settings box shows) stays with it; the frame goes on.
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) < 0) {
     std::cerr << "An error came up when fullscreening. Error was: " << SDL_GetError() << std::endl;
-    return false;
+    return;
   }
-  SDL_SetWindowDisplayMode(window_, &mode);
-  return true;
+  fullscreen_ = fullscreen;
+  if (!fullscreen) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
 }
 
-void GraphicsClient::SetFullscreen(bool fullscreen) {
-  fullscreen_ = fullscreen;
-  if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+void GraphicsClient::SetWindowedSize(glm::ivec2 size) {
+  if (!IsWindowedSize(size)) return;
+  windowedSize_ = size;
+  if (window_ && !fullscreen_) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+void GraphicsClient::RecordWindowedSize(int width, int height) {
+  if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+  if (IsWindowedSize({width, height})) windowedSize_ = {width, height};
 }
 
 void GraphicsClient::PumpEvents() {
@@ -137,6 +145,7 @@ void GraphicsClient::PumpEvents() {
 void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_RESIZED: {
+      RecordWindowedSize(event.data1, event.data2);
       glViewport(0, 0, event.data1, event.data2);
       int w = 0, h = 0;
       GetWindowSize(w, h);

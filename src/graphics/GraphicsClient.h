@@ -4,9 +4,11 @@
 #include <functional>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "core/ISystem.h"
+#include "core/WindowedSize.h"
 
 // The "GraphicsClient" engine system: the window, the main GL context, the
 // frame's event pump and the draw pass that ends in the buffer swap.
@@ -20,8 +22,12 @@ class GraphicsClient : public ISystem {
   void Draw() override;
   void Quit();  // the window was closed: context, window and SDL go
 
-  // Switches the window to or from fullscreen and records the flag.
+  // Switches the window to the desktop's fullscreen or back to its windowed
+  // size. A switch SDL refuses is said on stderr and leaves the flag as the window is.
   void SetFullscreen(bool fullscreen);
+  // Sets the windowed size (a size outside the windowed bounds is ignored): at
+  // once when windowed, else when the window leaves fullscreen.
+  void SetWindowedSize(glm::ivec2 size);
   // The window size in pixels; 1280 x 720 while there is no window.
   void GetWindowSize(int& w, int& h) const;
 
@@ -29,15 +35,18 @@ class GraphicsClient : public ISystem {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = true;
+  // The last size the window had when not fullscreen; leaving fullscreen gives it back.
+  glm::ivec2 windowedSize_{kDefaultWindowedWidth, kDefaultWindowedHeight};
 
   // Opens the pause overlay when the window loses focus in play; the scenes install it.
   static std::function<void()> openPauseOverlay_;
 
  private:
   GraphicsClient() : ISystem("GraphicsClient") {}
-  bool ToggleFullscreen();  // false when the desktop mode could not be read
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  // A resize of the plain window (not fullscreen, not maximised) is the player's new size.
+  void RecordWindowedSize(int width, int height);
   void PauseWithOverlay();  // pauses; over a playing scene the pause page opens too
   void FollowPlayer();
   static GraphicsClient* instance_;

@@ -17,5 +17,7 @@ CameraView ViewOfCamera() {
 void InstallGraphicsLinks() {
   View() = {ViewOfCamera, GetScreenToNDC};
   WindowMode() = {[] { return GraphicsClient::GetInstance()->fullscreen_; },
-                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }};
+                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); },
+                  [] { return GraphicsClient::GetInstance()->windowedSize_; },
+                  [](glm::ivec2 size) { GraphicsClient::GetInstance()->SetWindowedSize(size); }};
 }
