@@ -110,10 +110,11 @@ void GraphicsClient::SetFullscreen(bool fullscreen) {
     return;
   }
   // The desktop's own mode: the display is never switched to another video mode.
-  // A refused switch leaves the window as it was, so the flag (what Quilm.ini
-  // keeps and the settings box shows) stays with it; the frame goes on.
+  // A refused switch leaves the window as it was, and the flag (what Quilm.ini
+  // keeps and the settings box shows) says what the window is; the frame goes on.
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) < 0) {
     std::cerr << "An error came up when fullscreening. Error was: " << SDL_GetError() << std::endl;
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     return;
   }
   fullscreen_ = fullscreen;
