@@ -105,6 +105,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
     PrintUsage(out);
     return 0;
   }
+  // A size alone asks for a window of that size.
   if (read.windowedSize && !read.fullscreen) read.fullscreen = false;
   window = read;
   return std::nullopt;
