@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
 #include <stdexcept>
 
@@ -28,8 +27,6 @@ namespace {
 constexpr int kF11 = 122;
 constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
-constexpr int kRefWidth = 1280;
-constexpr int kRefHeight = 720;
 
 // What every screen is drawn with: the shaders, the start-up art and the font.
 // Without them the game could only show a window that looks alive.
@@ -59,8 +56,8 @@ void GraphicsClient::Initialize() {
   // gets no depth buffer to clear every frame. X11 picks the window's visual
   // at creation, hence before it.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
-                             kRefHeight, SDL_WINDOW_OPENGL);
+  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kReferenceWidth,
+                             kReferenceHeight, SDL_WINDOW_OPENGL);
   if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN : 0);
   SDL_ShowCursor(SDL_DISABLE);
@@ -89,6 +86,7 @@ void GraphicsClient::Initialize() {
 
   LoadDrawingBasics();
   SDL_GL_MakeCurrent(window_, context_);
+  FitViewport();
 }
 
 void GraphicsClient::Update(float) {
@@ -98,8 +96,28 @@ void GraphicsClient::Update(float) {
   // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
   if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
+  // A switch to or from fullscreen need not bring a resize event: the size is checked every frame.
+  FitViewport();
+  ClearFrame();
+}
+
+void GraphicsClient::FitViewport() {
+  int w = kReferenceWidth, h = kReferenceHeight;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  viewport_ = FitPicture(w, h);
+  glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+}
+
+void GraphicsClient::ClearFrame() {
+  if (viewport_.HasBars()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+  }
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 bool GraphicsClient::ToggleFullscreen() {
@@ -136,13 +154,10 @@ void GraphicsClient::PumpEvents() {
 
 void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED: {
-      glViewport(0, 0, event.data1, event.data2);
-      int w = 0, h = 0;
-      GetWindowSize(w, h);
-      Camera::GetInstance()->aspect_ = static_cast<float>(h) / static_cast<float>(w);
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FitViewport();
       break;
-    }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (!IsGameplaySceneActive()) isPaused = false;
       break;
@@ -163,12 +178,7 @@ void GraphicsClient::FollowPlayer() {
   Camera* camera = Camera::GetInstance();
   if (!camera->followPlayer_) return;
   glm::vec4 player;
-  if (!FindPlayerPosition(player)) return;
-  int w = 0, h = 0;
-  GetWindowSize(w, h);
-  const float sx = static_cast<float>(w) / kRefWidth;
-  const float sy = static_cast<float>(h) / kRefHeight;
-  camera->position_ = glm::vec4(player.x * sx, player.y * sy, player.z, player.w);
+  if (FindPlayerPosition(player)) camera->position_ = player;
 }
 
 void GraphicsClient::Draw() {
@@ -199,9 +209,15 @@ void GraphicsClient::Quit() {
 }
 
 void GraphicsClient::GetWindowSize(int& w, int& h) const {
-  w = kRefWidth;
-  h = kRefHeight;
+  w = kReferenceWidth;
+  h = kReferenceHeight;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+PictureViewport GraphicsClient::WindowPicture() const {
+  int w = 0, h = 0;
+  GetWindowSize(w, h);
+  return FitPicture(w, h);
 }
 
 void ShutdownGraphics() {
@@ -210,9 +226,4 @@ void ShutdownGraphics() {
   SDL_ShowCursor(SDL_ENABLE);
 }
 
-glm::mat4 GetScreenToNDC() {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / w, -2.0f / h, 1.0f));
-  return scale * glm::translate(glm::mat4(1.0f), glm::vec3(-w / 2.0f, -h / 2.0f, 0.0f));
-}
+glm::mat4 GetScreenToNDC() { return GraphicsClient::GetInstance()->WindowPicture().WindowToDevice(); }
