@@ -164,6 +164,7 @@ bool InputSystem::PointerOnBar() {
   source_->GetMousePosition(x, y);
   if (padCursor_ && glm::ivec2(x, y) == lastMouse_) return false;  // the pad's cursor keeps to the picture
   // The pixel's centre, so the rows and columns next to the picture count as bars.
-  const glm::vec4 p = View().screenToNDC() * glm::vec4(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f, 1.0f);
+  const glm::vec2 centre = glm::vec2(x, y) + 0.5f;
+  const glm::vec4 p = View().screenToNDC() * glm::vec4(centre, 0.0f, 1.0f);
   return std::fabs(p.x) > 1.0f || std::fabs(p.y) > 1.0f;
 }

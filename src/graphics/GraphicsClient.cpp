@@ -27,6 +27,8 @@ namespace {
 constexpr int kF11 = 122;
 constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
+constexpr int kRefWidth = kReferenceWidth;
+constexpr int kRefHeight = kReferenceHeight;
 
 // What every screen is drawn with: the shaders, the start-up art and the font.
 // Without them the game could only show a window that looks alive.
@@ -56,8 +58,8 @@ void GraphicsClient::Initialize() {
   // gets no depth buffer to clear every frame. X11 picks the window's visual
   // at creation, hence before it.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kReferenceWidth,
-                             kReferenceHeight, SDL_WINDOW_OPENGL);
+  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
+                             kRefHeight, SDL_WINDOW_OPENGL);
   if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN : 0);
   SDL_ShowCursor(SDL_DISABLE);
@@ -102,7 +104,7 @@ void GraphicsClient::Update(float) {
 }
 
 void GraphicsClient::FitViewport() {
-  int w = kReferenceWidth, h = kReferenceHeight;
+  int w = kRefWidth, h = kRefHeight;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
   viewport_ = FitPicture(w, h);
   glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
@@ -209,8 +211,8 @@ void GraphicsClient::Quit() {
 }
 
 void GraphicsClient::GetWindowSize(int& w, int& h) const {
-  w = kReferenceWidth;
-  h = kReferenceHeight;
+  w = kRefWidth;
+  h = kRefHeight;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
 

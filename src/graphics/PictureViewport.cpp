@@ -39,7 +39,7 @@ float PictureViewport::Top() const { return static_cast<float>(window.y - origin
 glm::mat4 PictureViewport::WindowToDevice() const {
   const float top = Top();
   const glm::vec2 centre(static_cast<float>(origin.x) + size.x / 2.0f, top + size.y / 2.0f);
-  const glm::mat4 scaleToDevice =
-      glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / static_cast<float>(size.x), -2.0f / static_cast<float>(size.y), 1.0f));
-  return scaleToDevice * glm::translate(glm::mat4(1.0f), glm::vec3(-centre, 0.0f));
+  const glm::vec2 perPixel = 2.0f / glm::vec2(size);
+  const glm::mat4 toDevice = glm::scale(glm::mat4(1.0f), glm::vec3(perPixel.x, -perPixel.y, 1.0f));
+  return toDevice * glm::translate(glm::mat4(1.0f), glm::vec3(-centre, 0.0f));
 }

@@ -101,7 +101,8 @@ class GamepadPlay : public ::testing::Test {
     return arrived;
   }
   glm::vec2 CursorPixel() {
-    return GraphicsClient::GetInstance()->WindowPicture().ToWindow(InputSystem::GetInstance()->GetMouseScreenPosition());
+    const glm::vec2 device = InputSystem::GetInstance()->GetMouseScreenPosition();
+    return GraphicsClient::GetInstance()->WindowPicture().ToWindow(device);
   }
   static bool Live(const char* scene) { return GameView::SceneLive(scene); }
   static int PlayerShots() {

@@ -59,7 +59,8 @@ Rgba Pixel(int x, int y) {  // window pixels, origin bottom left
 // 3 world units a reference pixel, the picture placed by the viewport.
 std::array<int, 2> PixelOf(float x, float y, float cx, float cy,
                            const PictureViewport& picture = FitPicture(1280, 720)) {
-  const glm::vec2 p = glm::vec2(picture.origin) + picture.scale * glm::vec2(640.0f + (x - cx) / 3.0f, 360.0f + (y - cy) / 3.0f);
+  const glm::vec2 reference(640.0f + (x - cx) / 3.0f, 360.0f + (y - cy) / 3.0f);
+  const glm::vec2 p = glm::vec2(picture.origin) + picture.scale * reference;
   return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
