@@ -186,12 +186,9 @@ void GameObjectManager::SetDebugColliders(bool on) {
 
 std::vector<MinimapObject> GameObjectManager::GetMinimapObjects() const {
   const CameraView camera = CurrentCameraView();
-  const glm::vec2 scale = camera.windowScale;
   std::vector<MinimapObject> entries;
   bool treeMet = false;
   auto addIfNear = [&](std::int32_t kind, glm::vec4 p) {
-    p.x *= scale.x;
-    p.y *= scale.y;
     if (NearView(p.x, p.y, camera.cullRect)) entries.push_back({kind, p});
   };
   for (const GameObject* object : objects_) {

@@ -7,5 +7,5 @@
 struct MinimapObject {
   // 0 a spirit, 1 another character (not a projectile), 2 the spirits' tree, 3 a barrier.
   std::int32_t kind_ = 0;
-  glm::vec4 position_{0.0f};  // x, y in scaled world units; z, w of the object's position
+  glm::vec4 position_{0.0f};  // x, y in world units; z, w of the object's position
 };

@@ -129,7 +129,7 @@ void PlayerObject::ShootProjectile() {
   const glm::vec4 p = Position();
   const glm::vec2 c = Get<SquareCollider>()->Centre();
   shot->SetStartPosition({c.x, c.y, p.z, p.w});
-  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
+  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
   const glm::vec4 n = DirectionOrZero(glm::vec4(mouse.x - c.x, mouse.y - c.y, -p.z, -p.w));
   if (Transform* transform = shot->Get<Transform>()) transform->rotation_ = ShotRotation(n);
   if (Physics* physics = shot->Get<Physics>()) physics->velocity_ = n * behavior_->bulletSpeed_;

@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
 #include <stdexcept>
 
@@ -29,8 +28,8 @@ namespace {
 constexpr int kF11 = 122;
 constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
-constexpr int kRefWidth = 1280;
-constexpr int kRefHeight = 720;
+constexpr int kRefWidth = kReferenceWidth;
+constexpr int kRefHeight = kReferenceHeight;
 
 // What every screen is drawn with: the shaders, the start-up art and the font.
 // Without them the game could only show a window that looks alive.
@@ -91,6 +90,7 @@ void GraphicsClient::Initialize() {
 
   LoadDrawingBasics();
   SDL_GL_MakeCurrent(window_, context_);
+  FitViewport();
 }
 
 void GraphicsClient::Update(float) {
@@ -100,8 +100,28 @@ void GraphicsClient::Update(float) {
   // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
   if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
+  // A switch to or from fullscreen need not bring a resize event: the size is checked every frame.
+  FitViewport();
+  ClearFrame();
+}
+
+void GraphicsClient::FitViewport() {
+  int w = kRefWidth, h = kRefHeight;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  viewport_ = FitPicture(w, h);
+  glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+}
+
+void GraphicsClient::ClearFrame() {
+  if (viewport_.HasBars()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+  }
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsClient::SetFullscreen(bool fullscreen) {
@@ -145,14 +165,11 @@ void GraphicsClient::PumpEvents() {
 
 void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED: {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       RecordWindowedSize(event.data1, event.data2);
-      glViewport(0, 0, event.data1, event.data2);
-      int w = 0, h = 0;
-      GetWindowSize(w, h);
-      Camera::GetInstance()->aspect_ = static_cast<float>(h) / static_cast<float>(w);
+      FitViewport();
       break;
-    }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (!IsGameplaySceneActive()) isPaused = false;
       break;
@@ -173,12 +190,7 @@ void GraphicsClient::FollowPlayer() {
   Camera* camera = Camera::GetInstance();
   if (!camera->followPlayer_) return;
   glm::vec4 player;
-  if (!FindPlayerPosition(player)) return;
-  int w = 0, h = 0;
-  GetWindowSize(w, h);
-  const float sx = static_cast<float>(w) / kRefWidth;
-  const float sy = static_cast<float>(h) / kRefHeight;
-  camera->position_ = glm::vec4(player.x * sx, player.y * sy, player.z, player.w);
+  if (FindPlayerPosition(player)) camera->position_ = player;
 }
 
 void GraphicsClient::Draw() {
@@ -214,15 +226,16 @@ void GraphicsClient::GetWindowSize(int& w, int& h) const {
   if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
 
+PictureViewport GraphicsClient::WindowPicture() const {
+  int w = 0, h = 0;
+  GetWindowSize(w, h);
+  return FitPicture(w, h);
+}
+
 void ShutdownGraphics() {
   GraphicsClient::DestroyInstance();
   DestroyGraphicsRegistries();
   SDL_ShowCursor(SDL_ENABLE);
 }
 
-glm::mat4 GetScreenToNDC() {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / w, -2.0f / h, 1.0f));
-  return scale * glm::translate(glm::mat4(1.0f), glm::vec3(-w / 2.0f, -h / 2.0f, 0.0f));
-}
+glm::mat4 GetScreenToNDC() { return GraphicsClient::GetInstance()->WindowPicture().WindowToDevice(); }

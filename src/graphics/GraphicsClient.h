@@ -9,6 +9,7 @@
 
 #include "core/ISystem.h"
 #include "core/WindowedSize.h"
+#include "graphics/PictureViewport.h"
 
 // The "GraphicsClient" engine system: the window, the main GL context, the
 // frame's event pump and the draw pass that ends in the buffer swap.
@@ -30,6 +31,12 @@ class GraphicsClient : public ISystem {
   void SetWindowedSize(glm::ivec2 size);
   // The window size in pixels; 1280 x 720 while there is no window.
   void GetWindowSize(int& w, int& h) const;
+  // The picture within the window, in the window's pixels (those the pointer is given in).
+  PictureViewport WindowPicture() const;
+  // Fits the GL viewport to the window's drawable: the picture scaled and centred.
+  void FitViewport();
+  // Clears the frame: the picture to clearColor_, any bars beside it to black.
+  void ClearFrame();
 
   glm::vec4 clearColor_{0.0f, 0.0f, 0.5f, 1.0f};
   SDL_Window* window_ = nullptr;
@@ -37,6 +44,7 @@ class GraphicsClient : public ISystem {
   bool fullscreen_ = true;
   // The last size the window had when not fullscreen; leaving fullscreen gives it back.
   glm::ivec2 windowedSize_{kDefaultWindowedWidth, kDefaultWindowedHeight};
+  PictureViewport viewport_;  // the last one set, in drawable pixels
 
   // Opens the pause overlay when the window loses focus in play; the scenes install it.
   static std::function<void()> openPauseOverlay_;
@@ -57,5 +65,6 @@ extern bool showVelocities;  // Ctrl+U: draw every object's velocity line
 // The graphics teardown of the shutdown sequence.
 void ShutdownGraphics();
 
-// Window pixels (origin top left, y down) to normalised device coordinates.
+// Window pixels (origin top left, y down) to normalised device coordinates:
+// the picture spans -1..1, a point on a bar lies beyond.
 glm::mat4 GetScreenToNDC();

@@ -9,7 +9,7 @@ namespace {
 
 CameraView ViewOfCamera() {
   const Camera* camera = Camera::GetInstance();
-  return {camera->position_, camera->viewWidth_, camera->aspect_, camera->cullRect_, camera->windowScale_};
+  return {camera->position_, camera->viewWidth_, camera->aspect_, camera->cullRect_};
 }
 
 }  // namespace

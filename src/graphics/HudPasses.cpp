@@ -10,8 +10,8 @@
 #include "core/Transform.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/GraphicsClient.h"
 #include "graphics/PassHelpers.h"
+#include "graphics/PictureViewport.h"
 #include "graphics/RenderPasses.h"
 
 namespace {
@@ -63,9 +63,8 @@ glm::vec2 ArrowScale(const std::string& texture, float angle) {
 struct MinimapFrame {
   glm::mat4 toNdc;
   glm::vec2 centre;
-  glm::vec2 markerScale;  // scaled world units to view units
+  glm::vec2 markerScale;  // world units to view units
   glm::vec2 camera;
-  glm::vec2 windowScale;
 
   glm::vec2 Marker(glm::vec2 p) const { return centre + (p - camera) * markerScale; }
   glm::mat4 At(glm::vec2 p, LayerType layer) const { return toNdc * Translate(p.x, p.y, LayerDepth(layer)); }
@@ -73,17 +72,12 @@ struct MinimapFrame {
 
 MinimapFrame MakeMinimapFrame() {
   const Camera* camera = Camera::GetInstance();
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
   const float viewWidth = camera->viewWidth_;
-  const glm::vec2 s = camera->windowScale_;
   MinimapFrame frame;
   frame.toNdc = ViewToNDC();
-  frame.centre = glm::vec2(1.147f * static_cast<float>(w), 1.042f * static_cast<float>(h));
-  frame.markerScale = glm::vec2(kPictureHalfSize.x / viewWidth * s.x,
-                                kPictureHalfSize.y / (viewWidth * camera->aspect_) * s.y);
+  frame.centre = glm::vec2(1.147f * kReferenceWidth, 1.042f * kReferenceHeight);
+  frame.markerScale = glm::vec2(kPictureHalfSize.x / viewWidth, kPictureHalfSize.y / (viewWidth * camera->aspect_));
   frame.camera = glm::vec2(camera->position_);
-  frame.windowScale = s;
   return frame;
 }
 
@@ -103,7 +97,7 @@ void DrawMinimap() {
   glm::vec2 playerPoint(0.0f);
   if (player) {
     const auto* t = player->Get<Transform>();
-    playerPoint = glm::vec2(t->position_) * frame.windowScale;
+    playerPoint = glm::vec2(t->position_);
     PushScreenSprite("ui_MinimapPlayer", frame.At(frame.Marker(playerPoint), kMinimapBorderLayer) * Scale(markerSize));
   }
 
@@ -118,7 +112,7 @@ void DrawMinimap() {
   if (!player) return;
   const glm::vec2 compassSize = TextureSize("ui_MinimapCompass") * 0.8f;
   const float angle = std::atan2(tree.y - playerPoint.y, tree.x - playerPoint.x);
-  const glm::vec2 compassAt = frame.centre + kCompassOffset * frame.windowScale;
+  const glm::vec2 compassAt = frame.centre + kCompassOffset;
   PushScreenSprite("ui_MinimapCompass",
                    frame.At(compassAt, kMinimapCompassLayer) * Rotate(angle) * Scale(compassSize));
 }
@@ -128,7 +122,7 @@ void DrawAimArrows() {
   const float depth = LayerDepth(kArrowLayer);
   if (const GameObject* player = FirstPlayer()) {
     const glm::vec2 b(BoxCentre(*player));
-    const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
+    const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
     const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
     const std::string texture = "ui_PlayerCursorArrow";
     const glm::mat4 m = Translate(b.x, b.y, depth) * Rotate(angle) * Translate(kArrowDistance, 0.0f, 0.0f) *

@@ -75,14 +75,10 @@ void DrawCursor() {
 }
 
 void DrawDebugLine(const DebugLine& line, glm::vec3 color) {
-  // World points take the window scale first, as the flush does for sprites,
-  // so the lines stay on their objects at every window size.
-  const Camera* camera = Camera::GetInstance();
-  const glm::mat4 toNdc = camera->GetWorldToNDC();
-  const glm::vec2 s = camera->windowScale_;
+  const glm::mat4 toNdc = Camera::GetInstance()->GetWorldToNDC();
   const glm::vec2 end = line.origin_ + line.factor_ * line.direction_;
-  const glm::vec4 a = toNdc * glm::vec4(line.origin_ * s, 0.0f, 1.0f);
-  const glm::vec4 b = toNdc * glm::vec4(end * s, 0.0f, 1.0f);
+  const glm::vec4 a = toNdc * glm::vec4(line.origin_, 0.0f, 1.0f);
+  const glm::vec4 b = toNdc * glm::vec4(end, 0.0f, 1.0f);
   glUseProgram(0);
   glBegin(GL_LINES);
   glColor3f(color.r, color.g, color.b);

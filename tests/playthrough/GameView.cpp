@@ -137,10 +137,7 @@ std::optional<glm::vec2> NearestEncounter(glm::vec2 from) {
 namespace {
 
 glm::ivec2 DeviceToPixel(glm::vec2 device) {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  return {static_cast<int>((device.x + 1.0f) / 2.0f * static_cast<float>(w)),
-          static_cast<int>((1.0f - device.y) / 2.0f * static_cast<float>(h))};
+  return glm::ivec2(GraphicsClient::GetInstance()->WindowPicture().ToWindow(device));
 }
 
 }  // namespace
@@ -158,9 +155,8 @@ std::optional<glm::ivec2> ButtonPixel(const std::string& action) {
 
 glm::ivec2 WorldToPixel(glm::vec2 world) {
   const Camera* camera = Camera::GetInstance();
-  const glm::vec2 scaled = world * camera->windowScale_;
   const glm::vec2 half(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
-  return DeviceToPixel((scaled - glm::vec2(camera->position_.x, camera->position_.y)) / half);
+  return DeviceToPixel((world - glm::vec2(camera->position_.x, camera->position_.y)) / half);
 }
 
 }  // namespace GameView

@@ -40,7 +40,6 @@ class GameObjectManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Camera::GetInstance()->cullRect_ = {-100, -100, 100, 100};
-    Camera::GetInstance()->windowScale_ = {1, 1};
   }
   void TearDown() override {
     SceneManager::GetInstance()->scenes_.clear();
@@ -281,26 +280,28 @@ TEST_F(GameObjectManagerTest, DebugCollidersByKindAndOffAgain) {
 }
 
 TEST_F(GameObjectManagerTest, MinimapEntries) {
-  Camera::GetInstance()->windowScale_ = {2, 1};
   Add("Kodama1", 10, 10);
   Add("Basmu", -20, 0);
   Add("PlayerProjectile", 0, 0);
   Add("KodamaTree", 5, 5, 1);
   Add("KodamaTree", 6, 6, 1);  // only the first tree counts as the tree
   Box(*Add("NorthBarrier", 0, 0, 1), false, 10)->yOffset_ = 7;
-  Box(*Add("FarBarrier", 0, 0, 1), false, 10)->xOffset_ = 300;  // scaled x 600: beyond 100 + 400
+  Box(*Add("FarBarrier", 0, 0, 1), false, 10)->xOffset_ = 501;  // just beyond 100 + 400
+  Box(*Add("EdgeBarrier", 0, 0, 1), false, 10)->xOffset_ = -500;  // on the grown edge: listed
   Add("Basmu", 10000, 0);
   Add("Rock1", 0, 0, 2);
   const auto entries = manager_->GetMinimapObjects();
-  ASSERT_EQ(entries.size(), 4u);
+  ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].kind_, 0);
-  EXPECT_EQ(entries[0].position_, glm::vec4(20, 10, 0, 0));
+  EXPECT_EQ(entries[0].position_, glm::vec4(10, 10, 0, 0));
   EXPECT_EQ(entries[1].kind_, 1);
-  EXPECT_EQ(entries[1].position_.x, -40);
+  EXPECT_EQ(entries[1].position_.x, -20);
   EXPECT_EQ(entries[2].kind_, 2);
-  EXPECT_EQ(entries[2].position_, glm::vec4(10, 5, 0, 0));
+  EXPECT_EQ(entries[2].position_, glm::vec4(5, 5, 0, 0));
   EXPECT_EQ(entries[3].kind_, 3);
   EXPECT_EQ(entries[3].position_, glm::vec4(0, 7, 0, 0));
+  EXPECT_EQ(entries[4].kind_, 3);
+  EXPECT_EQ(entries[4].position_.x, -500);
 }
 
 TEST_F(GameObjectManagerTest, EnemyIndicators) {
