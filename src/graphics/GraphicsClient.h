@@ -37,6 +37,7 @@ class GraphicsClient : public ISystem {
   GraphicsClient() : ISystem("GraphicsClient") {}
   bool ToggleFullscreen();  // false when the desktop mode could not be read
   void PumpEvents();
+  bool AsksToQuit(const SDL_Event& event) const;  // SDL's quit, or this window closed
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void PauseWithOverlay();  // pauses; over a playing scene the pause page opens too
   void FollowPlayer();
