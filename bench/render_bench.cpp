@@ -7,7 +7,7 @@
 // clear, the flush through the renderer and the buffer swap. Then it quits.
 // Run from a copy of the run-time tree, under X (Xvfb):
 //   ../../scripts/xvfb.sh ../bench/render_bench
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "graphics/DrawFunctions.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -1,9 +1,8 @@
 #include "graphics/GraphicsClient.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <iostream>
-#include <stdexcept>
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
@@ -14,6 +13,7 @@
 #include "core/WindowedSize.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/GlContext.h"
 #include "graphics/GraphicsRegistries.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/StartupAssets.h"
@@ -40,6 +40,14 @@ void LoadDrawingBasics() {
 
 }  // namespace
 
+bool GraphicsClient::AsksToQuit(const SDL_Event& event) const {
+  if (event.type == SDL_QUIT) return true;
+  // While the texture loader's hidden window lives, SDL sends no quit when
+  // this one closes: it is not the last window.
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE && window_ &&
+         event.window.windowID == SDL_GetWindowID(window_);
+}
+
 GraphicsClient* GraphicsClient::GetInstance() {
   if (!instance_) instance_ = new GraphicsClient();
   return instance_;
@@ -51,38 +59,20 @@ void GraphicsClient::DestroyInstance() {
 }
 
 void GraphicsClient::Initialize() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
-    std::cerr << "SDL_Init failed: " << SDL_GetError() << std::endl;
-    throw std::runtime_error(SDL_GetError());
-  }
+  StartVideoOrStop();
   // Nothing is depth tested (depth only sorts the draw queue), so the window
   // gets no depth buffer to clear every frame. X11 picks the window's visual
   // at creation, hence before it.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowedSize_.x,
                              windowedSize_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
+  if (!window_) throw NoDisplayError("Initialize, line 118: failed to create window.");
   SDL_SetWindowMinimumSize(window_, kMinWindowedWidth, kMinWindowedHeight);
   SetFullscreen(fullscreen_);
   SDL_ShowCursor(SDL_DISABLE);
   std::cout << "SDL version: " << SDL_MAJOR_VERSION << "." << SDL_MINOR_VERSION << std::endl;
 
-  // A 2.0 request: under Mesa it yields a compatibility context, which the
-  // immediate-mode debug lines need.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  context_ = SDL_GL_CreateContext(window_);
-
-  glewExperimental = GL_TRUE;
-  const GLenum glewResult = glewInit();
-  if (glewResult != GLEW_OK) {
-    throw EngineException(20, std::string("glew failed to initalize: ") +
-                                  reinterpret_cast<const char*>(glewGetErrorString(glewResult)));
-  }
-  std::cout << "GLEW version: " << glewGetString(GLEW_VERSION) << std::endl;
-  std::cout << "OpenGL version: " << glGetString(GL_VERSION) << std::endl;
+  context_ = CreateMainContextOrStop(window_);
 
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -155,7 +145,7 @@ void GraphicsClient::RecordWindowedSize(int width, int height) {
 void GraphicsClient::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) {
+    if (AsksToQuit(event)) {
       Quit();
       throw EngineException(73, "Update: SDL_Quit() has been called! Quitting game.");
     }

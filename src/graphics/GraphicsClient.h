@@ -52,6 +52,7 @@ class GraphicsClient : public ISystem {
  private:
   GraphicsClient() : ISystem("GraphicsClient") {}
   void PumpEvents();
+  bool AsksToQuit(const SDL_Event& event) const;  // SDL's quit, or this window closed
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // A resize of the plain window (not fullscreen, not maximised) is the player's new size.
   void RecordWindowedSize(int width, int height);

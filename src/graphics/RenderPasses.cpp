@@ -1,6 +1,6 @@
 #include "graphics/RenderPasses.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,4 +1,4 @@
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,11 +48,29 @@ TEST(GraphicsClient, OpensTheWindowWithoutDepthAndClearsToDeepBlue) {
   ShutdownGraphics();
 }
 
-void PushWindowEvent(Uint8 kind) {
+void PushWindowEvent(Uint8 kind, Uint32 windowId = 0) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = kind;
+  event.window.windowID = windowId;
   SDL_PushEvent(&event);
+}
+
+TEST(GraphicsClient, ClosingTheWindowQuitsThoughTheLoadersHiddenWindowLives) {
+  GraphicsClient* client = StartGraphics();
+  // The loader's context has a hidden window of its own; SDL sends no quit
+  // while it lives, so the close of the game's window has to end the game.
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE, SDL_GetWindowID(client->window_) + 1000);
+  EXPECT_NO_THROW(client->Update(0.0f));  // some other window's close is no quit
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE, SDL_GetWindowID(client->window_));
+  try {
+    client->Update(0.0f);
+    FAIL() << "no quit code";
+  } catch (const EngineException& e) {
+    EXPECT_EQ(e.code_, 73);
+  }
+  EXPECT_EQ(client->window_, nullptr);
+  ShutdownGraphics();
 }
 
 TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {

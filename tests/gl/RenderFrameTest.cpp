@@ -1,7 +1,7 @@
 // One frame of a small level through the real passes, shaders and flush: map
 // chunks with the shadow map over them, scenery, a character with its shadow
 // and an effect, each read back where the camera puts it.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -3,7 +3,7 @@
 // settings file, a clicked key row takes the next key. Until a menu opens these
 // pages, the test switches their layers on itself and draws the page labels as
 // the pause overlay does. Shots go to screenshots/settings_layers in the build folder.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
