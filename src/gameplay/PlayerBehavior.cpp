@@ -182,7 +182,7 @@ void PlayerBehavior::EnterDeath() {
   graphics->useStartFrame_ = true;  // the death always starts at its first frame
   SetInputEnabled(false);
   animationName_ = owner_->name_ + "Death";
-  SoundSystem::GetInstance()->playOneShot("PlayerDeath");
+  SoundSystem::GetInstance()->playOnce("PlayerDeath");  // a loop in the banks that ends by itself
   Timers()->SetTimer(deathTimer_, deathTime_);
   StopMovement();
   PlayStateAnimation();

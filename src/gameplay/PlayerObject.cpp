@@ -16,6 +16,7 @@
 #include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
+#include "gameplay/CollisionCategory.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
@@ -30,6 +31,7 @@ constexpr float kGodModeShotFactor = 5.0f;
 
 PlayerObject::PlayerObject() : GameObject(kName) {
   type_ = ObjectType::PlayerObject;
+  AssignCollisionCategory(*this);
   ReadControls();
   behavior_ = LoadModuleOf<PlayerBehavior>(kName);
   if (!behavior_) throw MissingModule("PlayerObject's behavior module was not created.", kName, ModuleType::Behavior);

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/Emitter.h"
 #include "graphics/EmitterManager.h"
+#include "graphics/HudPassList.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"
@@ -54,25 +54,10 @@ void QueueRenderPasses() {
   DrawMap();
   DrawGameObjects();
   DrawEmitters();
-  DrawMinimap();
-  DrawAimArrows();
-  DrawCursor();
+  for (const auto& pass : HudPassList()) pass();
 }
 
 void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
-
-void DrawCursor() {
-  const Camera* camera = Camera::GetInstance();
-  const float width = TextureSize("ui_Cursor").x;
-  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseScreenPosition();
-  const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
-  // The sprite's top-left corner sits 35 left of and 22 above the mouse.
-  glm::mat4 m = ViewToNDC() * glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x + width - 35.0f,
-                                                                                    p.y - width + 22.0f, 0.0f)),
-                                         glm::vec3(width, width, 1.0f));
-  m[3].z = LayerDepth(kNearestLayer);
-  PushDrawCall(kDrawScreenSprite, "ui_Cursor", m, glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f), nullptr);
-}
 
 void DrawDebugLine(const DebugLine& line, glm::vec3 color) {
   const glm::mat4 toNdc = Camera::GetInstance()->GetWorldToNDC();

@@ -12,6 +12,7 @@
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
@@ -85,7 +86,7 @@ std::vector<GameObject*> EnemyShots() {
   return shots;
 }
 
-std::vector<GameObject*> Spirits() { return GameObjectManager::GetInstance()->kodamas_; }
+std::vector<GameObject*> Spirits() { return LevelProgress::GetInstance()->kodamas_; }
 
 bool SpiritFound(const GameObject& spirit) {
   const auto* behavior = spirit.GetBehavior<KodamaBehavior>();
@@ -97,7 +98,7 @@ bool SpiritRescued(const GameObject& spirit) {
   return behavior && behavior->rescued_;
 }
 
-int RescuedCount() { return GameObjectManager::GetInstance()->rescuedCount_; }
+int RescuedCount() { return LevelProgress::GetInstance()->rescuedCount_; }
 
 GameObject* Tree() { return GameObjectManager::GetInstance()->FindObject("KodamaTree"); }
 

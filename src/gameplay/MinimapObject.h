@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -9,3 +10,8 @@ struct MinimapObject {
   std::int32_t kind_ = 0;
   glm::vec4 position_{0.0f};  // x, y in world units; z, w of the object's position
 };
+
+// The minimap's entries of the objects near the view, in list order: the
+// characters at their box centres, the first "KodamaTree" at its position, the
+// barriers at their box centres.
+std::vector<MinimapObject> GetMinimapObjects();

@@ -1,18 +1,23 @@
-// The world-fixed HUD passes: the minimap and the aim arrows.
+#include "ui/HudPasses.h"
+
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
+#include "gameplay/EnemyIndicator.h"
+#include "gameplay/MinimapObject.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/HudPassList.h"
 #include "graphics/PassHelpers.h"
 #include "graphics/PictureViewport.h"
-#include "graphics/RenderPasses.h"
 
 namespace {
 
@@ -102,7 +107,7 @@ void DrawMinimap() {
   }
 
   glm::vec2 tree(0.0f);
-  for (const MinimapObject& record : GameObjectManager::GetInstance()->GetMinimapObjects()) {
+  for (const MinimapObject& record : GetMinimapObjects()) {
     if (record.kind_ < 0 || record.kind_ > 3) continue;
     const glm::vec2 p(record.position_);
     if (record.kind_ == kTreeKind) tree = p;
@@ -131,10 +136,23 @@ void DrawAimArrows() {
                  nullptr);
   }
   const std::string texture = "ui_EnemyCursorArrow";
-  for (const EnemyIndicator& enemy : GameObjectManager::GetInstance()->GetEnemyIndicators()) {
+  for (const EnemyIndicator& enemy : GetEnemyIndicators()) {
     const glm::mat4 m = Translate(enemy.position_.x, enemy.position_.y, depth) * Rotate(enemy.angle_) *
                         Scale(ArrowScale(texture, enemy.angle_));
     PushDrawCall(kDrawWorldSprite, texture, m, glm::vec2(1.0f), glm::vec2(0.0f),
                  glm::vec4(1.0f, 1.0f, 1.0f, enemy.alpha_ * kArrowAlpha), nullptr);
   }
 }
+
+void DrawCursor() {
+  const Camera* camera = Camera::GetInstance();
+  const float width = TextureSize("ui_Cursor").x;
+  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseScreenPosition();
+  const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
+  // The sprite's top-left corner sits 35 left of and 22 above the mouse.
+  glm::mat4 m = ViewToNDC() * Translate(p.x + width - 35.0f, p.y - width + 22.0f, 0.0f) * Scale(glm::vec2(width));
+  m[3].z = LayerDepth(kNearestLayer);
+  PushScreenSprite("ui_Cursor", m);
+}
+
+void InstallHudPasses() { HudPassList() = {DrawMinimap, DrawAimArrows, DrawCursor}; }
