@@ -33,7 +33,7 @@ class GameObjectManager : public ISystem {
   GameObject* FindObject(const std::string& name) const;
   // The object with that id, or none (0, deleted, never added).
   GameObject* FindObjectById(std::int32_t id) const;
-  // Deletes every object and empties the list.
+  // Empties the list, tells the cleared hook, then deletes every object.
   void Clear();
   // Adds an overlay per collider-carrying object, or deletes every overlay.
   void SetDebugColliders(bool on);
