@@ -6,13 +6,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/GameObject.h"
-#include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
 #include "gameplay/EnemyIndicator.h"
 #include "gameplay/MinimapObject.h"
+#include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/HudPassList.h"
@@ -50,13 +50,6 @@ void PushScreenSprite(const std::string& texture, const glm::mat4& m, glm::vec2 
 
 // The tutorial and the level; never the ending.
 bool HudVisible() { return IsGameplaySceneActive() && !SceneIsLive("Ending"); }
-
-GameObject* FirstPlayer() {
-  for (GameObject* object : GameObjectManager::GetInstance()->objects_) {
-    if (object && object->type_ == ObjectType::PlayerObject) return object;
-  }
-  return nullptr;
-}
 
 // An arrow sprite shortens as it turns toward the vertical.
 glm::vec2 ArrowScale(const std::string& texture, float angle) {
@@ -98,7 +91,7 @@ void DrawMinimap() {
   PushScreenSprite("ui_MinimapBorder", frame.At(frame.centre, kMinimapBorderLayer) * Scale(kBorderHalfSize));
 
   const glm::vec2 markerSize = TextureSize("ui_MinimapPlayer");
-  const GameObject* player = FirstPlayer();
+  const GameObject* player = FindPlayerObject();
   glm::vec2 playerPoint(0.0f);
   if (player) {
     const auto* t = player->Get<Transform>();
@@ -125,7 +118,7 @@ void DrawMinimap() {
 void DrawAimArrows() {
   if (!HudVisible()) return;
   const float depth = LayerDepth(kArrowLayer);
-  if (const GameObject* player = FirstPlayer()) {
+  if (const GameObject* player = FindPlayerObject()) {
     const glm::vec2 b(BoxCentre(*player));
     const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
     const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
