@@ -230,6 +230,9 @@ export QUILM_NO_ERROR_DIALOG=1
 
 # The line a window closed (or SIGTERM) leaves on stderr, as an expected pattern.
 QUIT_LINE='^Update: SDL_Quit\(\) has been called! Quitting game\.$'
+# What ALSA says when SDL looks for a sound card on a machine that has none
+# (the game then plays silently): the machine's lines, not the game's.
+NO_SOUND_CARD='^ALSA lib [A-Za-z0-9_]+\.c:[0-9]+:\([A-Za-z0-9_]+\) '
 
 # no_error_lines [PATTERN...]: fails when stderr holds a line that none of the
 # extended regexes matches. Every other line is an error, whatever its form:
