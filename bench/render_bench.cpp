@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -127,6 +128,7 @@ void MeasureEachCall() {
 }  // namespace
 
 int main() {
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   const Clock::time_point start = Clock::now();
   bool measured = false, quitSent = false;
   std::shared_ptr<ScriptedInput> input;

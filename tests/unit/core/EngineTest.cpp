@@ -75,13 +75,14 @@ TEST_F(EngineTest, SoundIsInitialisedOnceAndFirstThenTheOthersInOrder) {
 
 TEST_F(EngineTest, ADataStepErrorStopsTheGameNamingItsText) {
   std::vector<std::string> ran;
-  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "Data/List.json: step one"); },
+  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "Data/List.json: step one").About("Data/List.json"); },
                         [&] { ran.push_back("2"); }});
   try {
     engine_.Initialize();
     ADD_FAILURE() << "a damaged list was let through";
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), "Data/List.json: step one");
+    EXPECT_EQ(e.file_, "Data/List.json");  // for the player's message box
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
   EXPECT_TRUE(journal_.empty());
