@@ -64,7 +64,6 @@ std::string GraphicsRecord(const std::string& texture) {
 class RenderPassesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawQueue.clear();
     for (const char* name : {"sprite", "character_shadow", "FlyDeathE", "ui_Minimap", "ui_MinimapTutorial",
                              "ui_MinimapBorder", "ui_MinimapPlayer", "ui_MinimapKodama", "ui_MinimapEnemy",
                              "ui_MinimapTree", "ui_MinimapBarrier", "ui_MinimapCompass", "ui_PlayerCursorArrow",
@@ -77,16 +76,6 @@ class RenderPassesTest : public ::testing::Test {
     mouse_->mouseX_ = 960;
     mouse_->mouseY_ = 180;
     InputSystem::GetInstance()->SetSource(mouse_);
-  }
-  void TearDown() override {
-    InputSystem::GetInstance()->SetSource(nullptr);
-    drawQueue.clear();
-    SceneManager::GetInstance()->scenes_.clear();
-    GameObjectManager::GetInstance()->Clear();
-    maps_.reset();
-    Camera::DestroyInstance();
-    AnimationManager::DestroyInstance();
-    TextureManager::DestroyInstance();
   }
 
   // Every object here draws "sprite"; extra: module files beyond the base two.
