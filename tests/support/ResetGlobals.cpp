@@ -9,6 +9,7 @@
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
 #include "core/SceneManager.h"
+#include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/Difficulty.h"
@@ -80,6 +81,8 @@ void ResetValues() {
   ResetObjectIds();
   Random::Seed(1);
   FileLocations::UseWorkingFolder();
+  FileLocations::ResetNoHomeNotice();
+  ResetSaveNotice();
   TextData::SetFontPath(TextData::kGameFontPath);
 }
 
