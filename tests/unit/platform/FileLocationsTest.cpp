@@ -15,10 +15,7 @@ namespace {
 class FileLocationsTest : public testing::Test {
  protected:
   FileLocationsTest() : before_(fs::current_path()) { fs::current_path(dir_.path()); }
-  ~FileLocationsTest() override {
-    fs::current_path(before_);
-    FileLocations::UseWorkingFolder();
-  }
+  ~FileLocationsTest() override { fs::current_path(before_); }
   // A prefix with the executable in games/ and the data in share/games/quilm.
   std::string Install(const std::string& prefix) {
     fs::create_directories(prefix + "/games");
