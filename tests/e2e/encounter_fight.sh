@@ -5,6 +5,7 @@
 # barriers fall. The frame times of the empty level and of the fight (F2 lines)
 # are compared. Screenshots stay in the build folder for a reader.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the guardian unhurtable (Ctrl+3), the wave ended (Ctrl+2), the frame times (F2) and the tutorial skip
 OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
 start_at_menu
