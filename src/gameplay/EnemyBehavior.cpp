@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/CircleCollider.h"
+#include "core/DebugKeys.h"
 #include "core/EngineException.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "core/DebugKeys.h"
 #include "core/Physics.h"
 #include "core/SoundSystem.h"
 #include "core/SquareCollider.h"
