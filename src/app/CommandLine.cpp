@@ -17,6 +17,7 @@ constexpr std::string_view kSizeOption = "--window-size";
 
 void PrintUsage(std::ostream& to) {
   to << "Usage: quilm [--help | --version] [--fullscreen | --windowed] [--window-size WxH]\n"
+        "             [--debug-keys]\n"
         "A 2D isometric action game: a guardian leads the lost spirits of a forest home.\n"
         "\n"
         "  --help             show this help and exit\n"
@@ -27,6 +28,8 @@ void PrintUsage(std::ostream& to) {
      << kMinWindowedWidth << "x" << kMinWindowedHeight << " to " << kMaxWindowedSide << "x" << kMaxWindowedSide
      << ";\n"
         "                     the game starts in a window unless --fullscreen is given\n"
+        "  --debug-keys       turn on the developer's keys (as QUILM_DEBUG_KEYS=1 does):\n"
+        "                     F2, O, and Ctrl with U, 1, 2, 3, 4 or 5\n"
         "\n"
         "F11 switches between the window and the whole screen. The window options win\n"
         "over Quilm.ini for this run and are kept in it at exit, as F11 and resizing are.\n"
@@ -82,9 +85,10 @@ std::optional<int> ReadSizeOption(int argc, const char* const* argv, int& i, Win
 const char* GameVersion() { return QUILM_VERSION; }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                     WindowOptions& window) {
+                                     GameOptions& options) {
   std::string answer;  // the first of --help and --version
   WindowOptions read;
+  bool debugKeys = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--version" || option == "--help" || option == "-h") {
@@ -93,6 +97,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
       read.fullscreen = option == "--fullscreen";
     } else if (option == kSizeOption || option.starts_with(std::string(kSizeOption) + "=")) {
       if (const auto status = ReadSizeOption(argc, argv, i, read, err)) return status;
+    } else if (option == "--debug-keys") {
+      debugKeys = true;
     } else {
       return Refuse(err, "unknown option '" + option + "'");
     }
@@ -107,6 +113,12 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
   }
   // A size alone asks for a window of that size.
   if (read.windowedSize && !read.fullscreen) read.fullscreen = false;
-  window = read;
+  options.window = read;
+  options.debugKeys = debugKeys;
   return std::nullopt;
+}
+
+bool WantsDebugKeys(const GameOptions& options, const char* variable) {
+  if (options.debugKeys) return true;
+  return variable && *variable && std::string_view(variable) != "0";
 }

@@ -12,13 +12,23 @@ struct WindowOptions {
   std::optional<glm::ivec2> windowedSize;  // --window-size WxH
 };
 
+// Everything the options ask of this run.
+struct GameOptions {
+  WindowOptions window;
+  bool debugKeys = false;  // --debug-keys: the developer's keys work
+};
+
 // Answers the program's options. --version and --help (the first given of
 // them) print to out and give status 0; an unknown option or a bad value
 // prints the usage to err and gives status 2, whatever else is given. Else no
-// status: the game starts, with the window options in `window` (a size alone
-// asks for a window).
+// status: the game starts with the options read into `options` (a window
+// size alone asks for a window).
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                     WindowOptions& window);
+                                     GameOptions& options);
+
+// Whether the run takes the debug keys: --debug-keys, or QUILM_DEBUG_KEYS
+// (given as `variable`, null when unset) set to anything but "" and "0".
+bool WantsDebugKeys(const GameOptions& options, const char* variable);
 
 // The version the build was made as ("1.0.0").
 const char* GameVersion();

@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "core/DebugKeys.h"
 #include "platform/ErrorDialog.h"
 #include "platform/FileLocations.h"
 #include "platform/TickSource.h"
@@ -29,9 +31,10 @@ bool FindData(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  WindowOptions window;
-  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr, window)) return *status;
+  GameOptions options;
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr, options)) return *status;
   if (!FindData(argc > 0 ? argv[0] : nullptr)) return kNoDataStatus;
+  EnableDebugKeys(WantsDebugKeys(options, std::getenv("QUILM_DEBUG_KEYS")));
   SdlTickSource ticks;
-  return RunGame(ticks, window);
+  return RunGame(ticks, options.window);
 }

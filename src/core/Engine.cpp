@@ -5,10 +5,10 @@
 #include <exception>
 #include <iostream>
 
+#include "core/DebugKeys.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/FatalError.h"
-#include "core/InputSystem.h"
 
 bool isRunning = true;
 bool isPaused = false;
@@ -58,7 +58,7 @@ void Engine::PrintFrameDebug() const {
 
 void Engine::Update() {
   if (isPaused) dt_ = 0.0f;
-  if (InputSystem::GetInstance()->GetKeyState(kF2) == KeyState::Held) PrintFrameDebug();
+  if (DebugKeyHeld(kF2)) PrintFrameDebug();
   const size_t count = systems_.size();
   for (size_t i = 0; i < count; ++i) {
     try {

@@ -57,7 +57,7 @@ void PadKeys::Apply(const PadState& pad, const std::vector<int>& bindings, Mode 
   }
   for (int code : down) keys_.KeyDown(code);
   held_ = down;
-  const auto& pad_bytes = keys_.State();
+  const auto pad_bytes = keys_.Sample();
   for (size_t code = 0; code < pad_bytes.size(); ++code) {
     const uint8_t k = state[code], p = pad_bytes[code];
     state[code] = static_cast<uint8_t>(((k | p) & 0x80) | ((k ^ p) & 0x01));

@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/CircleCollider.h"
+#include "core/DebugKeys.h"
 #include "core/EngineException.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "core/InputSystem.h"
 #include "core/Physics.h"
 #include "core/SoundSystem.h"
 #include "core/SquareCollider.h"
@@ -212,7 +212,7 @@ void EnemyBehavior::EnterHurt() {
 }
 
 void EnemyBehavior::OnUpdate(float dt) {
-  if (InputSystem::GetInstance()->GetKeyState(kFreezeKey) == KeyState::Pressed) frozen_ = !frozen_;
+  if (DebugKeyPressed(kFreezeKey)) frozen_ = !frozen_;
   if (frozen_) {
     StopMovement();
     return;

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "core/DebugKeys.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/FatalError.h"
@@ -26,7 +27,6 @@ bool showVelocities = false;
 namespace {
 
 constexpr int kF11 = 122;
-constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
 constexpr int kRefWidth = kReferenceWidth;
 constexpr int kRefHeight = kReferenceHeight;
@@ -192,10 +192,7 @@ void GraphicsClient::Draw() {
     throw;
   }
   FlushDrawCalls();
-  InputSystem* input = InputSystem::GetInstance();
-  if (input->GetKeyState(kKeyU) == KeyState::Pressed && input->GetKeyState(kCtrl) == KeyState::Held) {
-    showVelocities = !showVelocities;
-  }
+  if (DebugCtrlKeyPressed(kKeyU)) showVelocities = !showVelocities;
   if (showVelocities) DrawDebugVelocities();
   SDL_GL_SwapWindow(window_);
 }

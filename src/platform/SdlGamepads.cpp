@@ -53,10 +53,13 @@ void SdlGamepads::Close(SDL_JoystickID id) {
   if (id != driving_) return;
   ++unplugs_;
   driving_ = pads_.empty() ? -1 : pads_.back().id;
+  pressed_.reset();
 }
 
 void SdlGamepads::Drive(SDL_JoystickID id) {
-  if (std::any_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; })) driving_ = id;
+  if (id == driving_ || std::none_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; })) return;
+  driving_ = id;
+  pressed_.reset();  // the other pad's presses are not this one's
 }
 
 void SdlGamepads::Handle(const SDL_Event& event) {
@@ -70,6 +73,7 @@ void SdlGamepads::Handle(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       Drive(event.cbutton.which);
+      if (event.cbutton.which == driving_ && event.cbutton.button < pressed_.size()) pressed_.set(event.cbutton.button);
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (std::abs(event.caxis.value) > kUseThreshold) Drive(event.caxis.which);
@@ -86,9 +90,11 @@ const SdlGamepads::Pad* SdlGamepads::Driving() const {
   return nullptr;
 }
 
-void SdlGamepads::Sample(PadState& state) const {
+void SdlGamepads::Sample(PadState& state) {
   state = PadState{};
   state.unplugs = unplugs_;
+  const std::bitset<static_cast<size_t>(PadButton::Count)> pressed = pressed_;
+  pressed_.reset();
   const Pad* pad = Driving();
   if (!pad || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
   SDL_GameController* c = pad->controller;
@@ -102,6 +108,6 @@ void SdlGamepads::Sample(PadState& state) const {
   // PadButton follows SDL's button order.
   for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
     state.buttons[static_cast<size_t>(b)] =
-        SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0;
+        SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0 || pressed[static_cast<size_t>(b)];
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <bitset>
 #include <vector>
 
 #include "platform/PadState.h"
@@ -18,8 +19,9 @@ class SdlGamepads {
   void Start();
   // Device and input events: opens, closes, and picks the driving pad.
   void Handle(const SDL_Event& event);
-  // The driving pad now; `connected` is false without one.
-  void Sample(PadState& state) const;
+  // The driving pad now; `connected` is false without one. A button pressed
+  // since the sample before reads down even when it is already up again.
+  void Sample(PadState& state);
 
  private:
   struct Pad {
@@ -34,6 +36,7 @@ class SdlGamepads {
 
   std::vector<Pad> pads_;
   SDL_JoystickID driving_ = -1;
+  std::bitset<static_cast<size_t>(PadButton::Count)> pressed_;  // the driving pad's, since the last sample
   unsigned unplugs_ = 0;
   bool started_ = false;
 };

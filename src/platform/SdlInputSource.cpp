@@ -68,7 +68,8 @@ bool SdlInputSource::GetKeyboardState(uint8_t state[256]) {
     watching_ = true;
     pads_.Start();
   }
-  std::copy(keyboard_.State().begin(), keyboard_.State().end(), state);
+  const std::array<uint8_t, 256> sample = keyboard_.Sample();
+  std::copy(sample.begin(), sample.end(), state);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "core/DebugKeys.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
@@ -26,7 +27,6 @@ bool showDebugColliders = false;
 namespace {
 
 constexpr int kMainLevel = 2;
-constexpr int kCtrl = 17;
 
 bool Pressed(int key) { return InputSystem::GetInstance()->GetKeyState(key) == KeyState::Pressed; }
 
@@ -66,7 +66,7 @@ void SceneGame::Update(float) {
     SceneManager::GetInstance()->ExitScene("Background");
     return;
   }
-  if (InputSystem::GetInstance()->GetKeyState(kCtrl) == KeyState::Held) DebugKeys();
+  if (DebugCtrlHeld()) DebugKeys();
   if (!SceneManager::GetInstance()->FindScene("Credits")) PauseKey();
   ClampPlayerToBoundaries();
   ui->SetLayerActive(UILayerIndex::Tutorial, false);

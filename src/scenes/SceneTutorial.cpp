@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/DebugKeys.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
@@ -90,9 +91,7 @@ void SceneTutorial::Update(float dt) {
   HealPlayer();
   InputSystem* input = InputSystem::GetInstance();
   // While paused the pages stand still and the skip waits: the overlay is being read.
-  if (!isPaused && input->GetKeyState(17) == KeyState::Held && input->GetKeyState('2') == KeyState::Pressed) {
-    done_ = true;
-  }
+  if (!isPaused && DebugCtrlKeyPressed('2')) done_ = true;
   if (page_ > pageCount_) {
     done_ = true;
     showLayer_ = false;

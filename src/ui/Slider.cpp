@@ -5,10 +5,16 @@
 
 #include <cereal/archives/json.hpp>
 #include <cereal/types/polymorphic.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "core/EngineException.h"
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "graphics/DrawCall.h"
+#include "graphics/DrawFunctions.h"
+#include "graphics/DrawLayers.h"
+#include "graphics/DrawQueue.h"
+#include "graphics/PictureViewport.h"
 #include "ui/UIElementFile.h"
 
 CEREAL_REGISTER_TYPE(Slider)
@@ -17,6 +23,11 @@ namespace {
 
 constexpr int kLeftMouseButton = 1;
 constexpr float kMaxVolume = 2.0f;
+constexpr float kPercentScale = 0.7f;    // glyph scale: between the page's labels and its hints
+constexpr float kPercentGap = 6.0f;      // reference pixels between the value and the knob at 0
+const glm::vec4 kPercentColor(1.0f);     // the page labels' white
+// The second effects bus: its knob lies on the effects bus's own, which shows the row's value.
+constexpr int kSecondEffectsBus = 10;
 
 }  // namespace
 
@@ -59,4 +70,33 @@ void Slider::Update(float) {
   bus->setVolume(std::clamp((position_.x - startPos_) / (endPos_ - startPos_) * kMaxVolume, 0.0f, kMaxVolume));
 }
 
-void Slider::Draw() { DrawTexture(textureName_); }
+std::string Slider::PercentText(float volume) {
+  const long percent = std::lround(std::clamp(volume, 0.0f, kMaxVolume) * 100.0f);
+  return std::to_string(percent) + "%";
+}
+
+void Slider::Draw() {
+  DrawTexture(textureName_);
+  audio::Bus* bus = SoundSystem::GetInstance()->GetBus(audiobus_);
+  if (!bus || audiobus_ == kSecondEffectsBus) return;  // no volume, or another slider shows it
+  float volume = 0.0f;
+  bus->getVolume(&volume);
+  DrawPercent(volume);
+}
+
+// Right-aligned where the knob stops at 0, so the value never meets the knob
+// or the row's label, and centred on the track's height.
+void Slider::DrawPercent(float volume) {
+  percent_.contents_ = PercentText(volume);
+  percent_.color_ = kPercentColor;
+  percent_.scaling_ = kPercentScale;
+  const glm::vec4 ink = TextInkBox(percent_.contents_, kPercentScale, kPercentScale);
+  const glm::vec2 right = (glm::vec2(startPos_ - Hwidth_, position_.y) + 1.0f) * 0.5f *
+                          glm::vec2(kReferenceWidth, kReferenceHeight);
+  const glm::vec2 pen(right.x - kPercentGap - ink.z, right.y - 0.5f * (ink.y + ink.w));
+  glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pen, 0.0f)),
+                               glm::vec3(kPercentScale, kPercentScale, 1.0f));
+  NearerLayer nearer(layer_);
+  SetLayerZ(layer_, model[3][2]);
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &percent_);
+}

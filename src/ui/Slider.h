@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
+#include "graphics/MessageData.h"
 #include "ui/BaseUI.h"
 
 // A volume knob on a horizontal track: it shows its bus's volume (0 at
-// startPos_, 2 at endPos_) and, while dragged with the left mouse button,
-// sets the volume from the pointer's x.
+// startPos_, 2 at endPos_), also as a percentage left of the track, and,
+// while dragged with the left mouse button, sets the volume from the pointer's x.
 class Slider : public BaseUI {
  public:
   Slider();
@@ -11,6 +14,9 @@ class Slider : public BaseUI {
   std::unique_ptr<BaseUI> Clone() const override;
   void Draw() override;
   void Update(float dt) override;
+
+  // The shown value of a volume: "0%" to "200%", 1 being "100%".
+  static std::string PercentText(float volume);
 
   template <class Archive>
   void save(Archive& ar) const {
@@ -34,4 +40,6 @@ class Slider : public BaseUI {
 
  private:
   void CheckTrack() const;
+  void DrawPercent(float volume);
+  MessageData percent_;  // the value's text, drawn with the registry's glyphs
 };

@@ -10,6 +10,7 @@
 # judged by what it does, not by how soon: a slow start on a busy machine is
 # waited for.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2) and the win (Ctrl+4)
 export SDL_AUDIODRIVER=dummy
 results=()
 script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")

@@ -6,6 +6,7 @@
 # are printed side by side for a reader, and not judged: speed is measured by
 # bench/encounter_bench, never by a run. Screenshots stay in the build folder.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the guardian unhurtable (Ctrl+3), the wave ended (Ctrl+2), the frame times (F2) and the tutorial skip
 OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
 start_at_menu

@@ -4,6 +4,7 @@
 # fills again; in a fight the wave marker and the enemies' health show and a hit
 # costs a heart. Screenshots stay in the build folder's screenshots/hud_widgets.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2)
 make_scratch_tree
 shots="$QUILM_RUN_DIR/../screenshots/hud_widgets"
 rm -rf "$shots" && mkdir -p "$shots"

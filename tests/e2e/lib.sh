@@ -38,6 +38,8 @@ no_sanitizer_report() {
   return 1
 }
 
+# The game ignores its debug keys (ctrl_press, until_level, F2) unless the
+# script exports QUILM_DEBUG_KEYS=1 before it starts the game.
 start_game() {
   (cd "$SCRATCH" && exec ./quilm >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
   GAME_PID=$!
@@ -156,6 +158,7 @@ ctrl_press() {
 # until_level: after Play, skips a tutorial before the level with its debug key
 # (Ctrl+2) and waits until the level has started.
 until_level() {
+  : "${QUILM_DEBUG_KEYS:?until_level skips the tutorial with a debug key: export QUILM_DEBUG_KEYS=1 first}"
   for _ in $(seq 1 "$(patience 100)"); do
     grep -qF "Game Init" "$SCRATCH/stdout.txt" && break
     if grep -qF "Tutorial Initialize" "$SCRATCH/stdout.txt"; then

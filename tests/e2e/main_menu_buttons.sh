@@ -4,6 +4,7 @@
 # the tutorial, whose skip leads to the forest level, where the guardian walks
 # under the keys.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2)
 start_at_menu
 
 # Play is centred at (940, 320), 288 x 90 pixels; its parchment is bright, the

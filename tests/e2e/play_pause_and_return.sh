@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Play opens the tutorial, whose eight pages turn with the space bar into the
-# level; there the pause key opens the pause menu, its Settings page's Back
+# Play opens the tutorial, whose eight pages turn with quick taps of the space
+# bar (down and up with no wait between, inside one frame) into the level; its
+# debug skip (Ctrl+2) does nothing in a game started without the debug keys.
+# In the level the pause key opens the pause menu, its Settings page's Back
 # returns to it and Resume closes it, losing
 # the window's focus opens it too, and Main Menu asks first, then Yes returns to
 # a fresh menu whose Play starts a new run. Screenshots stay in
@@ -25,13 +27,14 @@ click_at 940 320  # Play
 wait_for_line "$out" "Tutorial Initialize" 30
 sleep 1
 keep "$(shot tutorial_page1)" tutorial_start
+ctrl_press 2
 for page in 2 3 4 5 6 7 8; do
-  press space
-  sleep 0.4
+  xdotool key --delay 0 space
+  sleep 0.8
 done
 shot tutorial_page8 >/dev/null
-grep -q "^Tutorial Shutdown" "$out" && fail "the tutorial ended before its last page"
-press space
+grep -q "^Tutorial Shutdown" "$out" && fail "the tutorial ended before its last page (did Ctrl+2 skip it?)"
+xdotool key --delay 0 space
 wait_for_line "$out" "Game Init" 20
 phases=$(grep -xE '(Tutorial|Background|Game) (Load|Initialize|Init|Shutdown|Unload)' "$out" | tr '\n' ',')
 [ "$phases" = "Tutorial Load,Tutorial Initialize,Background Load,Background Initialize,Tutorial Shutdown,Tutorial Unload,Game Load,Game Init," ] ||

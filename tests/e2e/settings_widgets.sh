@@ -7,6 +7,7 @@
 # screenshots/settings_widgets. Each step waits for what it looks for: a
 # sanitizer build on a busy machine draws only a few frames a second.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2)
 make_scratch_tree
 shots="$QUILM_RUN_DIR/../screenshots/settings_widgets"
 rm -rf "$shots" && mkdir -p "$shots"

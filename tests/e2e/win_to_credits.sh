@@ -5,6 +5,7 @@
 # and Escape leaves that menu ready for a new game. Screenshots of every stage
 # are kept in the build folder.
 source "$(dirname "$0")/lib.sh"
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2) and the win (Ctrl+4)
 start_at_menu
 out=$SCRATCH/stdout.txt
 sleep 1.5

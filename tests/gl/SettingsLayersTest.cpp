@@ -333,4 +333,70 @@ TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentredAtEverySize) {
     EXPECT_TRUE(inside.Holds(MessageInk(title))) << title << " leaves the frame";
 }
 
+// The settings page in a 16:9 window of two sizes: each volume's value stands
+// between its row's label and its track, clear of both and of the knob at 0,
+// centred on the track, and longer values take more room to the left.
+TEST_F(SettingsLayers, EachVolumeShowsItsValueBetweenItsLabelAndItsTrack) {
+  UIManager* ui = UIManager::GetInstance();
+  ui->SetLayerActive(UILayerIndex::Settings, true);
+  const struct {
+    const char* label;
+    int bus;
+    float volume;  // 0: the knob at the track's left end, nearest the value
+  } rows[] = {{"SettingsMenuText2", 0, 1.0f}, {"SettingsMenuText3", 2, 0.0f}, {"SettingsMenuText4", 4, 2.0f}};
+  for (const auto& row : rows) SoundSystem::GetInstance()->GetBus(row.bus)->setVolume(row.volume);
+  SoundSystem::GetInstance()->GetBus(10)->setVolume(2.0f);
+  // A track's left end, in reference pixels from the left.
+  auto trackLeft = [ui](float y) {
+    for (const auto& element : ui->layers_[UILayerIndex::Settings]->elements_) {
+      if (element->textureName_ == "ui_SliderTrack" && std::fabs(element->position_.y - y) < 1e-3f) {
+        return (element->position_.x + 1.0f) * 640.0f - element->scale_.x / 3.0f;
+      }
+    }
+    return -1.0f;
+  };
+  auto frame = [this] {
+    isPaused = true;
+    Frame(kSettingsLabels);
+  };
+  Pointer(40, 700);
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+    const std::string named = std::to_string(size.x) + "x" + std::to_string(size.y);
+    SCOPED_TRACE(named);
+    ASSERT_TRUE(ResizeAndDraw(size, frame));
+    for (int i = 0; i < 3; ++i) frame();
+    const FramePixels pixels = ReadFrame();
+    pixels.Save(kShots + "/settings_page_" + named + ".png");
+    const float s = GraphicsClient::GetInstance()->WindowPicture().scale;
+    float widest = 0.0f, narrowest = 1e9f;
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.label);
+      const float y = 1.0f - (MessageInk(row.label).top + MessageInk(row.label).bottom) / 720.0f;  // device
+      const float track = trackLeft(y);
+      ASSERT_GT(track, 0.0f) << "no track on the row";
+      const Box label = MessageInk(row.label);
+      // White ink right of the label and left of the track, in the row's band.
+      Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+      const int top = static_cast<int>((label.top - 10.0f) * s), bottom = static_cast<int>((label.bottom + 10.0f) * s);
+      for (int py = top; py < bottom; ++py) {
+        for (int px = static_cast<int>((label.right + 1.0f) * s); px < static_cast<int>(track * s); ++px) {
+          const uint8_t* p = pixels.At(px, py);
+          if (p[0] < 200 || p[1] < 200 || p[2] < 200) continue;
+          ink = {std::min(ink.left, px / s), std::min(ink.top, py / s), std::max(ink.right, (px + 1) / s),
+                 std::max(ink.bottom, (py + 1) / s)};
+        }
+      }
+      ASSERT_LT(ink.left, ink.right) << "no value shown";
+      std::cout << named << " " << row.label << ": value ink " << ink.left << ".." << ink.right << ", label ends "
+                << label.right << ", track starts " << track << "\n";
+      EXPECT_GE(ink.left - label.right, 20.0f) << "too close to its label";
+      EXPECT_GE(track - ink.right, 15.0f) << "too close to its track";
+      EXPECT_NEAR(0.5f * (ink.top + ink.bottom), 0.5f * (label.top + label.bottom), 4.0f);
+      widest = std::max(widest, ink.right - ink.left);
+      narrowest = std::min(narrowest, ink.right - ink.left);
+    }
+    EXPECT_GT(widest, narrowest + 5.0f) << "\"0%\" takes less room than \"200%\"";
+  }
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ bool ScriptedInput::GetKeyboardState(uint8_t state[256]) {
   ++frame_;
   if (hook_) hook_();
   ApplyDue();
-  std::copy(keyboard_.State().begin(), keyboard_.State().end(), state);
+  const std::array<uint8_t, 256> sample = keyboard_.Sample();
+  std::copy(sample.begin(), sample.end(), state);
   return true;
 }
 

@@ -27,7 +27,7 @@ class ScriptedInput : public InputSource {
   bool Busy() const { return !pending_.empty(); }
   void MoveMouse(int x, int y);
   glm::ivec2 MouseAt() const { return {mouseX_, mouseY_}; }
-  bool IsDown(int code) const { return (keyboard_.State()[code & 0xff] & 0x80) != 0; }
+  bool IsDown(int code) const { return keyboard_.Down(code & 0xff); }
 
   long frame_ = 0;  // frames sampled so far
 

@@ -10,7 +10,8 @@ class FakeInputSource : public InputSource {
  public:
   bool GetKeyboardState(uint8_t state[256]) override {
     if (fail_) return false;
-    std::copy(keyboard_.State().begin(), keyboard_.State().end(), state);
+    const std::array<uint8_t, 256> sample = keyboard_.Sample();
+    std::copy(sample.begin(), sample.end(), state);
     return true;
   }
   void GetMousePosition(int& x, int& y) override {

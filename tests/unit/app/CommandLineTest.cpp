@@ -17,20 +17,23 @@ struct Case {
   std::optional<int> status;
   std::string out, err;  // the start of what each stream says
   WindowOptions window = {};
+  bool debugKeys = false;
 };
 
 void Check(const Case& c) {
   std::string named;
   for (const char* arg : c.args) named += std::string(arg) + " ";
   std::ostringstream out, err;
-  WindowOptions window;
-  EXPECT_EQ(AnswerCommandLine(static_cast<int>(c.args.size()), c.args.data(), out, err, window), c.status) << named;
+  GameOptions options;
+  EXPECT_EQ(AnswerCommandLine(static_cast<int>(c.args.size()), c.args.data(), out, err, options), c.status) << named;
+  const WindowOptions& window = options.window;
   EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << named;
   EXPECT_EQ(err.str().substr(0, c.err.size()), c.err) << named;
   EXPECT_EQ(out.str().empty(), c.out.empty()) << named;
   EXPECT_EQ(err.str().empty(), c.err.empty()) << named;
   EXPECT_EQ(window.fullscreen, c.window.fullscreen) << named;
   EXPECT_EQ(window.windowedSize, c.window.windowedSize) << named;
+  EXPECT_EQ(options.debugKeys, c.debugKeys) << named;
 }
 
 TEST(CommandLine, AnswersItsOptionsAndRefusesOthers) {
@@ -65,6 +68,34 @@ TEST(CommandLine, WindowOptionsStartTheGameWithTheModeAndSizeGiven) {
            Case{{"quilm", "--window-size", "960x540", "--help"}, 0, kUsage, ""},
        }) {
     Check(c);
+  }
+}
+
+TEST(CommandLine, DebugKeysComeWithTheirOptionOrTheVariable) {
+  for (const Case& c : {
+           Case{{"quilm", "--debug-keys"}, std::nullopt, "", "", {}, true},
+           Case{{"quilm", "--fullscreen", "--debug-keys"}, std::nullopt, "", "", {true, {}}, true},
+           Case{{"quilm", "--debug-keys", "--help"}, 0, kUsage, ""},
+           Case{{"quilm", "--debug-keys=1"}, 2, "", "quilm: unknown option '--debug-keys=1'\n" + kUsage},
+       }) {
+    Check(c);
+  }
+  std::ostringstream help, none;
+  GameOptions options;
+  const char* const args[] = {"quilm", "--help"};
+  AnswerCommandLine(2, args, help, none, options);
+  EXPECT_NE(help.str().find("--debug-keys"), std::string::npos) << help.str();
+
+  const struct {
+    bool option;
+    const char* variable;
+    bool wanted;
+  } asks[] = {{false, nullptr, false}, {false, "", false}, {false, "0", false}, {false, "1", true},
+              {false, "yes", true},    {true, nullptr, true}, {true, "0", true}};
+  for (const auto& a : asks) {
+    GameOptions asked;
+    asked.debugKeys = a.option;
+    EXPECT_EQ(WantsDebugKeys(asked, a.variable), a.wanted) << a.option << " " << (a.variable ? a.variable : "unset");
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "core/Engine.h"
 #include "core/InputSystem.h"
 #include "core/ViewLink.h"
 #include "graphics/Camera.h"
 #include "graphics/PictureViewport.h"
 #include "platform/SdlInputSource.h"
 #include "support/FakeInputSource.h"
+#include "support/FakeTicks.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ class InputSystemTest : public ::testing::Test {
   VirtualKeyboard& keys() { return fake_->keyboard_; }
 };
 
-TEST_F(InputSystemTest, KeyStatesFollowTheSampledBytesIncludingTapsBetweenSamples) {
+TEST_F(InputSystemTest, KeyStatesFollowTheSampledBytesAndATapBetweenSamplesIsOnePress) {
   constexpr int W = 87;
   EXPECT_EQ(Sample(W), KeyState::Up);
   keys().KeyDown(W);
@@ -46,10 +48,24 @@ TEST_F(InputSystemTest, KeyStatesFollowTheSampledBytesIncludingTapsBetweenSample
   EXPECT_EQ(Sample(W), KeyState::Released);
   EXPECT_EQ(Sample(W), KeyState::Up);
 
-  keys().KeyDown(W);  // a tap between two samples: only its toggle bit is seen
+  keys().KeyDown(W);  // a tap between two samples: a press, let go at the next sample
   keys().KeyUp(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
   EXPECT_EQ(Sample(W), KeyState::Released);
   EXPECT_EQ(Sample(W), KeyState::Up);
+  for (int tap = 0; tap < 3; ++tap) {  // several taps between two samples are still one press
+    keys().KeyDown(W);
+    keys().KeyUp(W);
+  }
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+  EXPECT_EQ(Sample(W), KeyState::Released);
+  keys().KeyDown(W);  // tapped, then pressed again and held: the held press goes on
+  keys().KeyUp(W);
+  keys().KeyDown(W);
+  EXPECT_EQ(Sample(W), KeyState::Pressed);
+  EXPECT_EQ(Sample(W), KeyState::Held);
+  keys().KeyUp(W);
+  EXPECT_EQ(Sample(W), KeyState::Released);
 
   keys().KeyDown(W);
   EXPECT_EQ(Sample(W), KeyState::Pressed);
@@ -62,6 +78,65 @@ TEST_F(InputSystemTest, KeyStatesFollowTheSampledBytesIncludingTapsBetweenSample
   EXPECT_EQ(Sample(W), KeyState::Pressed);
   fake_->fail_ = false;
   EXPECT_EQ(Sample(W), KeyState::Released);
+}
+
+// Notes a key's state in every frame, as the systems after the input system read it.
+class KeyWatch : public ISystem {
+ public:
+  explicit KeyWatch(int code) : ISystem("Key Watch"), code_(code) {}
+  void Initialize() override {}
+  void Update(float) override { seen_ += "UPHR"[static_cast<int>(InputSystem::GetInstance()->GetKeyState(code_))]; }
+  void Draw() override {}
+  std::string seen_;
+
+ private:
+  int code_;
+};
+
+// The player's presses and releases between the frames of a running engine,
+// at times given in frames (1.25: a quarter of a frame after the second one).
+struct KeyEvent {
+  double atFrame;
+  bool down;
+};
+
+TEST_F(InputSystemTest, APressAndReleaseWithinOneFrameIsOnePressAtAnyFrameRate) {
+  const struct {
+    const char* what;
+    std::vector<KeyEvent> events;
+    const char* states;  // frame by frame: Up, Pressed, Held, Released
+  } cases[] = {
+      {"a tap inside one frame", {{1.1, true}, {1.4, false}}, "UUPRU"},
+      {"two taps inside one frame", {{1.1, true}, {1.3, false}, {1.5, true}, {1.7, false}}, "UUPRU"},
+      {"taps in two frames running", {{1.1, true}, {1.4, false}, {2.1, true}, {2.4, false}}, "UUPPRU"},
+      {"a press held over two frames", {{1.1, true}, {3.1, false}}, "UUPHRU"},
+      {"a release and a tap inside one frame", {{0.5, true}, {2.2, false}, {2.5, true}, {2.8, false}}, "UPHPRU"},
+  };
+  for (const int fps : {60, 10}) {
+    for (const int code : {87, 1}) {  // W and the left mouse button
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(fps) + " fps, code " + std::to_string(code) + ": " + c.what);
+        const double frameMs = 1000.0 / fps;
+        InputSystemTest::TearDown();
+        fake_ = std::make_shared<FakeInputSource>();
+        InputSystemTest::SetUp();
+        FakeTicks ticks;
+        Engine engine(ticks);
+        KeyWatch watch(code);
+        engine.AddSystem(input_);
+        engine.AddSystem(&watch);
+        size_t next = 0;
+        for (size_t frame = 0; frame < std::string(c.states).size(); ++frame) {
+          for (; next < c.events.size() && c.events[next].atFrame < static_cast<double>(frame); ++next) {
+            c.events[next].down ? keys().KeyDown(code) : keys().KeyUp(code);
+          }
+          ticks.now_ = static_cast<double>(frame) * frameMs;
+          engine.RunFrame();
+        }
+        EXPECT_EQ(watch.seen_, c.states);
+      }
+    }
+  }
 }
 
 TEST_F(InputSystemTest, CodesOutsideTheTableAlwaysReadUp) {
@@ -154,7 +229,7 @@ TEST_F(BarClickTest, APressThatBeginsOnABarIsIgnoredUntilReleased) {
       {"the picture's last row", {{{640, 759}, "d"}, {{640, 759}, "u"}}, "UPR"},
       {"the bottom bar's first row", {{{640, 760}, "d"}, {{640, 760}, "u"}}, "UUU"},
       {"a tap between samples on a bar", {{kOnBottomBar, "du"}, {kOnBottomBar, ""}}, "UUU"},
-      {"a tap between samples in the picture", {{kInPicture, "du"}, {kInPicture, ""}}, "URU"},
+      {"a tap between samples in the picture", {{kInPicture, "du"}, {kInPicture, ""}, {kInPicture, ""}}, "UPRU"},
       {"pressed on a bar, dragged into the picture, then a click there",
        {{kOnTopBar, "d"}, {kInPicture, ""}, {kInPicture, "u"}, {kInPicture, "d"}, {kInPicture, "u"}}, "UUUUPR"},
       {"pressed in the picture, dragged onto a bar", {{kInPicture, "d"}, {kOnTopBar, ""}, {kOnTopBar, "u"}}, "UPHR"},
@@ -211,7 +286,7 @@ TEST(SdlInputSource, KeyAndButtonEventsReachTheTableByVirtualKeyCode) {
     key(SDL_KEYDOWN, SDL_SCANCODE_W);
     key(SDL_KEYDOWN, SDL_SCANCODE_W, 1);
     key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT);
-    key(SDL_KEYDOWN, SDL_SCANCODE_EQUALS);
+    key(SDL_KEYDOWN, SDL_SCANCODE_EQUALS);  // a tap: down for this sample, up for the next
     key(SDL_KEYUP, SDL_SCANCODE_EQUALS);
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
     key(SDL_KEYDOWN, SDL_SCANCODE_KP_1);  // no code: ignored
@@ -219,9 +294,12 @@ TEST(SdlInputSource, KeyAndButtonEventsReachTheTableByVirtualKeyCode) {
     EXPECT_EQ(state[87], 0x81);
     EXPECT_EQ(state[160], 0x81);
     EXPECT_EQ(state[16], 0x81);
-    EXPECT_EQ(state[187], 0x01);
+    EXPECT_EQ(state[187], 0x81);
     EXPECT_EQ(state[2], 0x81);
     EXPECT_EQ(state[0], 0x00);
+    source.GetKeyboardState(state);
+    EXPECT_EQ(state[187], 0x01);
+    EXPECT_EQ(state[87], 0x81);
     const std::pair<SDL_Scancode, int> codes[] = {
         {SDL_SCANCODE_A, 65},      {SDL_SCANCODE_Z, 90},        {SDL_SCANCODE_0, 48},      {SDL_SCANCODE_1, 49},
         {SDL_SCANCODE_F11, 122},   {SDL_SCANCODE_ESCAPE, 27},   {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_SPACE, 32},

@@ -28,6 +28,7 @@
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "platform/Random.h"
+#include "support/DebugKeysOn.h"
 #include "support/ObjectFixture.h"
 #include "support/ShippedWorld.h"
 
@@ -331,6 +332,11 @@ TEST(EnemyFreeze, TheOKeyHoldsEveryEnemyAndAHitWaitsForTheThaw) {
   GameObject& basmu = world.AddCharacter("Basmu", 400, 0);
   GameObject& fly = world.AddCharacter("Fly", -400, 0);
   Enter(basmu, EnemyBehavior::kChase);
+  PressFreezeKey(true);
+  basmu.Update(0.1f);
+  PressFreezeKey(false);
+  EXPECT_FALSE(Behaviour(basmu).frozen_) << "a debug key, off unless asked for";
+  const DebugKeysOn debugKeys;
   PressFreezeKey(true);
   basmu.Update(0.1f);
   fly.Update(0.1f);

@@ -52,6 +52,30 @@ TEST_F(SdlGamepadsTest, APadPluggedInLaterDrivesWithItsButtonsSticksAndTriggers)
   EXPECT_EQ(gone.unplugs, 1u);
 }
 
+TEST_F(SdlGamepadsTest, AButtonPressedAndReleasedBetweenTwoSamplesReadsDownOnce) {
+  pads_.Start();
+  SdlVirtualPad pad;
+  ASSERT_TRUE(pad.Plug()) << SDL_GetError();
+  ASSERT_TRUE(Sample().connected);
+  pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+  Pump();
+  pad.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_TRUE(Sample().Down(PadButton::A)) << "the tap between the samples";
+  EXPECT_FALSE(Sample().Down(PadButton::A)) << "and up again at the next";
+  // A tap on a pad that is not driving is not the driving pad's.
+  SdlVirtualPad other;
+  ASSERT_TRUE(other.Plug()) << SDL_GetError();
+  Sample();
+  pad.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+  Pump();
+  pad.SetButton(SDL_CONTROLLER_BUTTON_B, false);
+  Pump();
+  other.SetButton(SDL_CONTROLLER_BUTTON_X, true);
+  const PadState s = Sample();
+  EXPECT_TRUE(s.Down(PadButton::X));
+  EXPECT_FALSE(s.Down(PadButton::B)) << "the other pad took over before the sample";
+}
+
 TEST_F(SdlGamepadsTest, ThePadUsedLastDrivesAndAnIdlePadGoingChangesNothing) {
   SdlVirtualPad first, second;
   ASSERT_TRUE(first.Plug()) << SDL_GetError();

@@ -6,6 +6,7 @@
 #include "gameplay/PlayerObject.h"
 #include "scenes/SceneGame.h"
 #include "scenes/ScenePause.h"
+#include "support/DebugKeysOn.h"
 #include "support/NamedScene.h"
 
 namespace {
@@ -41,13 +42,18 @@ TEST_F(SceneGameTest, PauseKeyOpensTheOverlayAndEndsTheFadeIn) {
   EXPECT_FALSE(isPaused);
 }
 
-TEST_F(SceneGameTest, CtrlFourEndsTheLevelAtTheNextUpdate) {
+TEST_F(SceneGameTest, CtrlFourEndsTheLevelAtTheNextUpdateOnlyWithTheDebugKeys) {
   Append(std::make_unique<NamedScene>("Background"));
   SceneGame* game = Append(std::make_unique<SceneGame>());
   Frame(1.0f);  // the fade-in over
   Lines();
   data_->KeyDown(kCtrl);
   Frame();
+  Tap('4');
+  Frame();
+  EXPECT_EQ(Lines(), "");
+  EXPECT_FALSE(game->exiting_) << "the debug keys are off unless asked for";
+  const DebugKeysOn debugKeys;
   data_->KeyDown('4');
   Frame();
   EXPECT_EQ(Lines(), "YOU WIN\n");

@@ -9,6 +9,7 @@
 #include "graphics/TextData.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTutorial.h"
+#include "support/DebugKeysOn.h"
 
 namespace {
 
@@ -78,11 +79,14 @@ TEST_F(SceneTutorialTest, EightPressesTurnThePagesThenTheMainLevelFollows) {
   EXPECT_FALSE(LayerOn(UILayerIndex::Tutorial));  // the layers were rebuilt
 }
 
-TEST_F(SceneTutorialTest, CtrlTwoSkipsButNotWhilePaused) {
+TEST_F(SceneTutorialTest, CtrlTwoSkipsOnlyWithTheDebugKeysAndNotWhilePaused) {
   SceneTutorial* tutorial = Start();
-  isPaused = true;
   data_->KeyDown(kCtrl);
   Frame();
+  Tap('2');
+  EXPECT_FALSE(tutorial->done_) << "the debug keys are off unless asked for";
+  const DebugKeysOn debugKeys;
+  isPaused = true;
   Tap('2');
   Tap(kSpace);
   EXPECT_FALSE(tutorial->done_);

@@ -2,6 +2,9 @@
 
 #include "UIFixture.h"
 #include "core/EngineException.h"
+#include "graphics/DrawFunctions.h"
+#include "graphics/TextData.h"
+#include "support/TextFixture.h"
 #include "ui/Slider.h"
 
 namespace {
@@ -98,6 +101,53 @@ TEST_F(SliderTest, AHeldPressThatStartsOffTheKnobGrabsItWhenPassingOver) {
   MoveMouse(0.3f, 0.0f);
   Frame();
   EXPECT_NEAR(Volume(), 1.6f, 0.01f);
+}
+
+TEST(SliderPercent, TheVolumeReadsFromNoughtToTwoHundredPercent) {
+  const std::pair<float, const char*> cases[] = {{0.0f, "0%"},     {0.004f, "0%"},   {0.006f, "1%"}, {0.5f, "50%"},
+                                                 {1.0f, "100%"},   {1.737f, "174%"}, {2.0f, "200%"}, {2.5f, "200%"},
+                                                 {-0.5f, "0%"}};
+  for (const auto& [volume, text] : cases) EXPECT_EQ(Slider::PercentText(volume), text) << volume;
+}
+
+// The value's text in front of the knob, right of the row's label and left of
+// the knob at 0 (its grab box's left edge at x -0.55: pixel 288), centred on
+// the track; it follows the volume as the knob moves.
+TEST_F(SliderTest, TheValueShowsLeftOfTheTrackAndFollowsTheVolume) {
+  AddSheet("knob", 1, 1);
+  slider_->textureName_ = "knob";
+  slider_->layer_ = 17;
+  TextFixture text;
+  float rightEdge = 0.0f;
+  for (const auto& [volume, shown] : {std::pair{1.0f, "100%"}, std::pair{0.3f, "30%"}, std::pair{2.0f, "200%"}}) {
+    Music().setVolume(volume);
+    Frame();
+    slider_->Draw();
+    const auto calls = TakeDrawCalls();
+    ASSERT_EQ(calls.size(), 2u) << shown;
+    EXPECT_EQ(calls[0].texture_, "knob");
+    const DrawCall& value = calls[1];
+    ASSERT_EQ(value.type_, kDrawText);
+    EXPECT_EQ(value.data_->contents_, shown);
+    EXPECT_LT(value.Depth(), calls[0].Depth()) << "nearer than the knob";
+    const glm::mat4& m = value.model_;
+    const glm::vec4 ink = TextInkBox(shown, m[0][0], m[1][1]) + glm::vec4(m[3][0], m[3][1], m[3][0], m[3][1]);
+    EXPECT_LT(ink.z, 288.0f) << shown;
+    EXPECT_GT(ink.z, 270.0f) << shown;
+    EXPECT_NEAR(0.5f * (ink.y + ink.w), 360.0f, 0.5f) << shown;
+    if (rightEdge != 0.0f) {
+      EXPECT_NEAR(ink.z, rightEdge, 0.5f) << "right-aligned: " << shown;
+    }
+    rightEdge = ink.z;
+  }
+  EXPECT_EQ(slider_->layer_, 17);
+  // The second effects bus's knob lies on the effects row, whose own slider
+  // shows the value; a bus the sound system lacks has none to show.
+  for (int bus : {10, 99}) {
+    slider_->audiobus_ = bus;
+    slider_->Draw();
+    EXPECT_EQ(TakeDrawCalls().size(), 1u) << bus;
+  }
 }
 
 TEST_F(SliderTest, ATrackWithoutLengthIsRefusedNamingTheFile) {
