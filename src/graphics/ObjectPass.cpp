@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr LayerType kShadowMapLayer = 2;
-constexpr LayerType kShadowLayer = 3;
 constexpr float kDegToRad = 0.017453292f;
 const std::string kShadowTexture = "character_shadow";
 
@@ -85,7 +83,7 @@ void QueueShadow(const GameObject& object, const Transform& t, float objectAlpha
   const ShadowRule& rule = ShadowFor(object.name_);
   const glm::vec2 size = TextureSize(kShadowTexture);
   const glm::vec2 centre = glm::vec2(t.position_) + BoxOffset(object);
-  const float depth = LayerDepth(kShadowLayer);
+  const float depth = LayerDepth(kCharacterShadowLayer);
   const glm::mat4 m = glm::scale(
       glm::translate(glm::mat4(1.0f), glm::vec3(centre.x + rule.dx * size.x, centre.y + rule.dy * size.y, depth)),
       glm::vec3(rule.scale * size.x, rule.scale * size.y, 1.0f));

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr LayerType kFloorLayer = 1;
-constexpr LayerType kShadowMapLayer = 2;
 constexpr unsigned kFloorMap = 0;
 constexpr unsigned kLevelShadowMap = 1;
 constexpr unsigned kTutorialShadowMap = 2;

@@ -23,7 +23,6 @@ constexpr const char* kMessagesPath = "Data/AllMessages.json";
 constexpr const char* kCreditsPath = "Data/AllCredits.json";
 constexpr FT_UInt kFontPixels = 48;
 constexpr int kGlyphCount = 128;
-constexpr LayerType kRunTimeMessageLayer = 16;
 
 std::string fontPath = TextData::kGameFontPath;
 
@@ -179,6 +178,6 @@ glm::mat4 TextData::GetMessageTransform(const std::string& name) const {
 }
 
 void TextData::AddMessage(const std::string& name, MessageData& data) {
-  SetLayerZ(kRunTimeMessageLayer, data.pos_.z);
+  SetLayerZ(kMessageLayer, data.pos_.z);
   messages_.emplace(name, data);
 }
