@@ -9,7 +9,6 @@
 
 #include "core/EngineException.h"
 #include "core/JsonFile.h"
-#include "graphics/CreditsList.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/GlyphTextures.h"
 #include "platform/FileLocations.h"
@@ -116,7 +115,7 @@ void TextData::ReadCredits() {
   ReadJsonFile(path, credits_);  // resized to the file's length; old lines keep size_
 }
 
-void TextData::BuildCredits() {
+void TextData::BuildCredits(const std::vector<CreditsLine>& lines) {
   // The list starts below the screen's bottom edge and runs downward: each line
   // one and a half of the previous line's height lower, plus its block gaps.
   constexpr float kFirstY = -200.0f;
@@ -124,7 +123,7 @@ void TextData::BuildCredits() {
   const glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
   credits_.clear();
   float gap = 0.0f;
-  for (const CreditsLine& line : BuiltInCredits()) {
+  for (const CreditsLine& line : lines) {
     float y = kFirstY;
     if (!credits_.empty()) {
       const MessageData& previous = credits_.back();
