@@ -12,8 +12,8 @@ bool CompareChunkNames(const std::string& a, const std::string& b);
 // its height is the isometric depth scale.
 class MapManager {
  public:
-  // Created on first use with the maps of worldMaps_; when a map's chunks are
-  // missing the game stops, naming the folder.
+  // Created on first use with the maps of worldMaps_. A map folder it cannot
+  // take is a FatalError naming the folder; nothing remains, a next call retries.
   static MapManager* GetInstance();
   static bool Exists();            // without creating it
   static void DestroyInstance();   // for tests; the game keeps it to the end

@@ -1,8 +1,8 @@
 #pragma once
 
-// The world's background maps, in the map registry's order: the floor (its
-// height gives the objects' depth scale), the level's shadows, the tutorial's.
-enum WorldMap : int { kFloorMap = 0, kLevelShadowMap = 1, kTutorialShadowMap = 2 };
+// The world's background maps after the floor (map 0, whose height gives the
+// objects' depth scale), in the map registry's order.
+enum WorldMap : int { kLevelShadowMap = 1, kTutorialShadowMap = 2 };
 
-// Names the folders the map registry loads, in that order.
+// Names the folders the map registry loads: the floor, then the maps above.
 void InstallWorldMaps();
