@@ -26,6 +26,7 @@
 #include "graphics/VFXManager.h"
 #include "platform/FileLocations.h"
 #include "scenes/SceneLinks.h"
+#include "scenes/WorldMaps.h"
 #include "ui/HudPasses.h"
 #include "ui/UIManager.h"
 
@@ -72,6 +73,7 @@ void ConnectLayers() {
   InstallGraphicsLinks();
   InstallHudPasses();
   InstallSceneLinks();
+  InstallWorldMaps();
 }
 
 void RegisterSystems(Engine& engine) {

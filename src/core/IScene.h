@@ -27,6 +27,12 @@ class IScene {
   // Whether the player's world is live in this scene (the tutorial, the level,
   // the ending): the pause, the play keys and the HUD ask through the manager.
   virtual bool IsGameplay() const { return false; }
+  // The background shadow map drawn over the floor while this scene is live,
+  // by its place in the map registry; -1 (the default): it shows no maps.
+  virtual int ShadowMap() const { return -1; }
+  // Whether still particles lie just in front of the menu's picture while this
+  // scene is live, instead of at their emitter's depth.
+  virtual bool ParticlesOverPicture() const { return false; }
 
   std::string name_;   // the key of FindScene and ExitScene
   float fadeInTime_;   // fade-in time left, seconds

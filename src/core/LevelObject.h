@@ -9,7 +9,7 @@
 // One object of a level file.
 struct LevelObject {
   std::int32_t type_ = 0;  // an ObjectType
-  std::string name_;       // ignored for the player, always "Player"
+  std::string name_;       // ignored for the player: its builder names it
   glm::vec4 pos_{0.0f};    // the starting position
 
   template <class Archive>

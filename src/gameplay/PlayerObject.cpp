@@ -18,6 +18,7 @@
 #include "core/Transform.h"
 #include "gameplay/CollisionCategory.h"
 #include "gameplay/Hitpoints.h"
+#include "gameplay/ObjectLooks.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "gameplay/Steering.h"
@@ -32,6 +33,7 @@ constexpr float kGodModeShotFactor = 5.0f;
 PlayerObject::PlayerObject() : GameObject(kName) {
   type_ = ObjectType::PlayerObject;
   AssignCollisionCategory(*this);
+  AssignObjectLook(*this);
   ReadControls();
   behavior_ = LoadModuleOf<PlayerBehavior>(kName);
   if (!behavior_) throw MissingModule("PlayerObject's behavior module was not created.", kName, ModuleType::Behavior);

@@ -3,11 +3,13 @@
 #include "core/CircleCollider.h"
 #include "core/Transform.h"
 #include "graphics/ColliderOverlay.h"
+#include "graphics/GraphicsModule.h"
 
 CircleObject::CircleObject(const std::string& name, GameObject* target)
     : GameObject(name), target_(TargetIdOf(target)) {
   type_ = ObjectType::Debug;
   OverlayTransform(*this).onTop_ = true;
+  if (auto* graphics = Get<GraphicsModule>()) graphics->look_.overlayAsIs = true;  // a circle, not the box's diamond
 }
 
 // Unlike the box overlay, the circle does not run its graphics module.

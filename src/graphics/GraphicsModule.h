@@ -9,6 +9,7 @@
 
 #include "core/JsonForms.h"
 #include "core/Module.h"
+#include "graphics/ObjectLook.h"
 
 // The compass facing of a velocity angle in degrees ("E", "NE", ... "SE"), on
 // the sector edges 22/67/112/157 and -23/-67/-112/-157; "" for NaN.
@@ -60,4 +61,5 @@ class GraphicsModule : public Module {
   std::string newFacing_ = "N";
   glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};  // multiplied into the sprite; alpha also scales the shadow
   int32_t numDirections_ = 0;                // 8: one animation per facing
+  ObjectLook look_;                          // given by the object's builder; not saved
 };

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 
 MapManager* MapManager::instance_ = nullptr;
+std::vector<std::string> MapManager::worldMaps_;
 
 namespace {
 
@@ -36,7 +37,7 @@ MapManager* MapManager::GetInstance() {
   if (!instance_) {
     auto maps = std::make_unique<MapManager>(kBackgroundsFolder);
     BuildOrStop([&] {
-      for (const char* name : {"Overworld1", "OverworldShadow", "TutorialShadow"}) maps->LoadMap(name);
+      for (const std::string& name : worldMaps_) maps->LoadMap(name);
     });
     instance_ = maps.release();
   }

@@ -1,7 +1,7 @@
 // The object pass: every on-screen game object's sprite, and a shadow under
 // the characters.
-#include <array>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -20,40 +20,12 @@
 
 namespace {
 
-constexpr LayerType kShadowMapLayer = 2;
-constexpr LayerType kShadowLayer = 3;
 constexpr float kDegToRad = 0.017453292f;
-const std::string kShadowTexture = "character_shadow";
-
-// Shadow placement by the first letter of the character's name: offset from
-// the box centre and size, both in parts of the shadow texture's size.
-struct ShadowRule {
-  char letter;
-  float dx, dy;
-  float scale;
-  float alpha;
-};
-constexpr std::array<ShadowRule, 4> kShadowRules = {{
-    {'B', 1.0f / 16.0f, -1.0f / 16.0f, 0.5f, 0.75f},
-    {'F', 1.0f / 16.0f, -1.0f / 16.0f, 0.375f, 0.5f},
-    {'K', 0.0f, -1.0f / 12.0f, 0.2f, 0.75f},
-    {'P', 1.0f / 10.0f, 0.0f, 0.375f, 0.75f},
-}};
-constexpr ShadowRule kDefaultShadow = {'\0', 0.0f, 0.0f, 1.0f, 0.75f};
-
-const ShadowRule& ShadowFor(const std::string& name) {
-  for (const ShadowRule& rule : kShadowRules) {
-    if (!name.empty() && name[0] == rule.letter) return rule;
-  }
-  return kDefaultShadow;
-}
 
 glm::vec2 BoxOffset(const GameObject& object) {
   const auto* box = object.Get<SquareCollider>();
   return box ? glm::vec2(box->xOffset_, box->yOffset_) : glm::vec2(0.0f);
 }
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The matrix of an ordinary object: its transform at its isometric depth,
 // which is also left in the transform for later readers.
@@ -64,10 +36,10 @@ glm::mat4 WorldMatrix(const GameObject& object, Transform& t, float& depthScale)
   return t.GetMatrix();
 }
 
-// A collider overlay: circles as they are, boxes turned into the isometric
-// diamond; both in front of the world.
-glm::mat4 OverlayMatrix(const GameObject& object, const Transform& t) {
-  if (object.name_ == "Circle") {
+// A collider overlay: as it is (a circle) or turned into the isometric
+// diamond (a box); both in front of the world.
+glm::mat4 OverlayMatrix(const Transform& t, bool asIs) {
+  if (asIs) {
     glm::mat4 m = t.GetMatrix();
     m[3].z = -1.0f;
     return m;
@@ -81,28 +53,22 @@ glm::mat4 OverlayMatrix(const GameObject& object, const Transform& t) {
          local.GetMatrix();
 }
 
-void QueueShadow(const GameObject& object, const Transform& t, float objectAlpha) {
-  const ShadowRule& rule = ShadowFor(object.name_);
-  const glm::vec2 size = TextureSize(kShadowTexture);
-  const glm::vec2 centre = glm::vec2(t.position_) + BoxOffset(object);
-  const float depth = LayerDepth(kShadowLayer);
-  const glm::mat4 m = glm::scale(
-      glm::translate(glm::mat4(1.0f), glm::vec3(centre.x + rule.dx * size.x, centre.y + rule.dy * size.y, depth)),
-      glm::vec3(rule.scale * size.x, rule.scale * size.y, 1.0f));
-  PushDrawCall(kDrawWorldSprite, kShadowTexture, m, glm::vec2(1.0f), glm::vec2(0.0f),
-               glm::vec4(1.0f, 1.0f, 1.0f, rule.alpha * objectAlpha), nullptr);
-}
-
-bool HasShadow(const GameObject& object) {
-  return object.type_ == ObjectType::PlayerObject ||
-         (object.type_ == ObjectType::NPCObject && !Contains(object.name_, "Projectile"));
+void QueueShadow(const GameObject& object, const ObjectLook::Shadow& shadow, const Transform& t, float objectAlpha) {
+  const glm::vec2 size = TextureSize(shadow.texture);
+  const glm::vec2 centre = glm::vec2(t.position_) + BoxOffset(object) + shadow.offset * size;
+  const float depth = LayerDepth(kCharacterShadowLayer);
+  const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(centre, depth)),
+                                 glm::vec3(shadow.scale * size.x, shadow.scale * size.y, 1.0f));
+  PushDrawCall(kDrawWorldSprite, shadow.texture, m, glm::vec2(1.0f), glm::vec2(0.0f),
+               glm::vec4(1.0f, 1.0f, 1.0f, shadow.alpha * objectAlpha), nullptr);
 }
 
 void QueueObject(GameObject& object, float& depthScale) {
   auto* g = object.Get<GraphicsModule>();
   auto* t = object.Get<Transform>();
   if (!g || !t) return;
-  glm::mat4 m = t->onTop_ ? OverlayMatrix(object, *t) : WorldMatrix(object, *t, depthScale);
+  const ObjectLook& look = g->look_;
+  glm::mat4 m = t->onTop_ ? OverlayMatrix(*t, look.overlayAsIs) : WorldMatrix(object, *t, depthScale);
 
   const bool animated = !g->currentAnimation_.empty();
   const std::string& texture = animated ? g->currentAnimation_ : g->textureName_;
@@ -111,19 +77,19 @@ void QueueObject(GameObject& object, float& depthScale) {
   glm::vec2 uvScale(1.0f), uvTransl(0.0f);
   GetFrameUV(uvScale, uvTransl, frame, texture);
 
-  if (Contains(object.name_, "kodamaPlatform")) {
+  if (look.underShadowMap) {
     // Between the floor and the shadow map, wherever it stands.
     SetLayerZ(kShadowMapLayer, m[3].z);
     m[3].z += 0.001f;
   } else {
     SetLayerZ(kObjectLayer, m[3].z);
   }
-  if (!object.name_.empty() && object.name_[0] == 'F' && Contains(texture, "Death")) {
-    m[0][0] *= 1.9f;
-    m[1][1] *= 1.9f;
+  if (!look.growsIn.empty() && texture.find(look.growsIn) != std::string::npos) {
+    m[0][0] *= look.growth;
+    m[1][1] *= look.growth;
   }
   PushDrawCall(kDrawWorldSprite, texture, m, uvScale, uvTransl, g->color_, nullptr);
-  if (HasShadow(object)) QueueShadow(object, *t, g->color_.a);
+  if (!look.shadow.texture.empty()) QueueShadow(object, look.shadow, *t, g->color_.a);
 }
 
 }  // namespace

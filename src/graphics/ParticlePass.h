@@ -15,7 +15,7 @@
 #include "graphics/PassHelpers.h"
 
 // In the menu, still particles lie just in front of the menu picture.
-inline float MenuParticleDepth() { return LayerDepth(5) - 0.001f; }
+inline float MenuParticleDepth() { return LayerDepth(kMenuPictureLayer) - 0.001f; }
 
 template <class EmitterT>
 void QueueEmitterParticles(EmitterT& emitter, bool inMenu) {

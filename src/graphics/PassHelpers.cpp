@@ -24,3 +24,17 @@ glm::mat4 ViewToNDC() {
 
 bool SceneIsLive(const std::string& name) { return SceneManager::GetInstance()->FindScene(name) != nullptr; }
 
+int LiveShadowMap() {
+  for (const auto& scene : SceneManager::GetInstance()->scenes_) {
+    if (scene->ShadowMap() >= 0) return scene->ShadowMap();
+  }
+  return -1;
+}
+
+bool ParticlesOverPicture() {
+  for (const auto& scene : SceneManager::GetInstance()->scenes_) {
+    if (scene->ParticlesOverPicture()) return true;
+  }
+  return false;
+}
+

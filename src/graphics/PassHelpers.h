@@ -20,4 +20,10 @@ glm::mat4 ViewToNDC();
 // True while a scene of that name is in the scene list.
 bool SceneIsLive(const std::string& name);
 
+// The shadow map of the first live scene that shows the world's maps; -1 for none.
+int LiveShadowMap();
+
+// True while a live scene wants still particles in front of its picture.
+bool ParticlesOverPicture();
+
 

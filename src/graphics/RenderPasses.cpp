@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr LayerType kFloorLayer = 1;
-constexpr LayerType kShadowMapLayer = 2;
 constexpr unsigned kFloorMap = 0;
-constexpr unsigned kLevelShadowMap = 1;
-constexpr unsigned kTutorialShadowMap = 2;
 
 // Every chunk of one map, centred on its grid cell.
 void QueueMapChunks(MapManager& maps, unsigned map, LayerType layer) {
@@ -40,13 +36,13 @@ void QueueMapChunks(MapManager& maps, unsigned map, LayerType layer) {
 }  // namespace
 
 void DrawMap() {
-  const bool tutorial = SceneIsLive("Tutorial");
-  if (!tutorial && !SceneIsLive("Game") && !SceneIsLive("Ending")) return;
+  const int shadowMap = LiveShadowMap();  // the scenes say which, or that none is shown
+  if (shadowMap < 0) return;
   // The map pass never creates the registry: its first users are the objects.
   if (!MapManager::Exists()) return;
   MapManager& maps = *MapManager::GetInstance();
   QueueMapChunks(maps, kFloorMap, kFloorLayer);
-  QueueMapChunks(maps, tutorial ? kTutorialShadowMap : kLevelShadowMap, kShadowMapLayer);
+  QueueMapChunks(maps, static_cast<unsigned>(shadowMap), kShadowMapLayer);
 }
 
 void QueueRenderPasses() {
@@ -57,7 +53,7 @@ void QueueRenderPasses() {
   for (const auto& pass : HudPassList()) pass();
 }
 
-void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
+void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), ParticlesOverPicture()); }
 
 void DrawDebugLine(const DebugLine& line, glm::vec3 color) {
   const glm::mat4 toNdc = Camera::GetInstance()->GetWorldToNDC();

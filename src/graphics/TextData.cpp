@@ -9,7 +9,6 @@
 
 #include "core/EngineException.h"
 #include "core/JsonFile.h"
-#include "graphics/CreditsList.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/GlyphTextures.h"
 #include "platform/FileLocations.h"
@@ -23,7 +22,6 @@ constexpr const char* kMessagesPath = "Data/AllMessages.json";
 constexpr const char* kCreditsPath = "Data/AllCredits.json";
 constexpr FT_UInt kFontPixels = 48;
 constexpr int kGlyphCount = 128;
-constexpr LayerType kRunTimeMessageLayer = 16;
 
 std::string fontPath = TextData::kGameFontPath;
 
@@ -118,7 +116,7 @@ void TextData::ReadCredits() {
   ReadJsonFile(path, credits_);  // resized to the file's length; old lines keep size_
 }
 
-void TextData::BuildCredits() {
+void TextData::BuildCredits(const std::vector<CreditsLine>& lines) {
   // The list starts below the screen's bottom edge and runs downward: each line
   // one and a half of the previous line's height lower, plus its block gaps.
   constexpr float kFirstY = -200.0f;
@@ -126,7 +124,7 @@ void TextData::BuildCredits() {
   const glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
   credits_.clear();
   float gap = 0.0f;
-  for (const CreditsLine& line : BuiltInCredits()) {
+  for (const CreditsLine& line : lines) {
     float y = kFirstY;
     if (!credits_.empty()) {
       const MessageData& previous = credits_.back();
@@ -180,6 +178,6 @@ glm::mat4 TextData::GetMessageTransform(const std::string& name) const {
 }
 
 void TextData::AddMessage(const std::string& name, MessageData& data) {
-  SetLayerZ(kRunTimeMessageLayer, data.pos_.z);
+  SetLayerZ(kMessageLayer, data.pos_.z);
   messages_.emplace(name, data);
 }

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "graphics/Character.h"
+#include "graphics/CreditsLine.h"
 #include "graphics/MessageData.h"
 
 // The text registry: one glyph texture per character code 0..127 of the
@@ -29,10 +30,9 @@ class TextData {
   // Puts data on the run-time message layer (the caller's record too) and adds
   // a copy unless the name is taken; a taken name keeps its message.
   void AddMessage(const std::string& name, MessageData& data);
-  // Lays the built-in credits out into credits_ and writes them to
-  // "Data/AllCredits.json" (atomically; a failed write is silent and the list
-  // stays in memory).
-  void BuildCredits();
+  // Lays the lines out into credits_ and writes them to "Data/AllCredits.json"
+  // (atomically; a failed write is silent and the list stays in memory).
+  void BuildCredits(const std::vector<CreditsLine>& lines);
   // Reads "Data/AllCredits.json" into credits_, keeping the sizes of lines
   // already there; code 67 when the file cannot be opened.
   void ReadCredits();

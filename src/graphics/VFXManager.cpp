@@ -21,7 +21,6 @@ VFXManager* VFXManager::instance_ = nullptr;
 
 namespace {
 
-constexpr LayerType kEffectLayer = 6;
 constexpr float kFadeSeconds = 0.5f;
 
 // Width and height of one cell of the effect's sprite sheet.
@@ -98,7 +97,7 @@ int VFXManager::CreateVFX(const std::string& name, glm::vec4 pos, float scale, T
   effect.transform_ =
       glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pos.x + data.offset_.x, pos.y + data.offset_.y, 0.0f)),
                  glm::vec3(cell.x * scale, cell.y * scale, 1.0f));
-  SetDepth(effect.transform_, kEffectLayer);
+  SetDepth(effect.transform_, kForegroundLayer);
   effect.animationId_ = AnimationManager::GetInstance()->Play(name, 0);
   if (fadeIn) fades_.emplace(effect.animationId_, 0.0f);
   return Append(std::move(effect));
@@ -137,7 +136,7 @@ int VFXManager::CreateIsoVFX(const std::string& name, glm::vec4 pos, float scale
   effect.transform_ = glm::translate(glm::mat4(1.0f), glm::vec3(pos.x, pos.y, 0.0f)) * rotation *
                       glm::translate(glm::mat4(1.0f), glm::vec3(offset.x, offset.y, 0.0f)) *
                       glm::scale(glm::mat4(1.0f), glm::vec3(sx, sy, 1.0f));
-  SetDepth(effect.transform_, kEffectLayer);
+  SetDepth(effect.transform_, kForegroundLayer);
   effect.animationId_ = AnimationManager::GetInstance()->Play(name, 0);
   effect.follow_ = followObjectId;
   effect.rotatedOffset_ =

@@ -7,6 +7,7 @@
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/TextData.h"
+#include "scenes/CreditsList.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/SceneCredits.h"
 #include "scenes/SceneMenu.h"
@@ -74,7 +75,7 @@ void Credits() {
   // is a fresh main menu, which waits under them until they close.
   if (scenes->FindScene("Win")) MainMenu();
   auto credits = std::make_unique<SceneCredits>();
-  TextData::GetInstance()->BuildCredits();
+  TextData::GetInstance()->BuildCredits(BuiltInCredits());
   Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   if (scenes->FindScene("Pause")) {
     scenes->ExitScene("Pause");

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr LayerType kBackdropLayer = 24;
-constexpr LayerType kTextLayer = 25;
 const glm::vec4 kQuestionColour(0.231f, 0.757f, 0.8f, 1.0f);
 
 const char* const kQuestionNames[] = {"quit", "toMenu", "out", "notsaved"};
@@ -38,10 +36,10 @@ void SceneConfirm::Draw() {
     AddQuestion("out", "quit the game?", 1.5f, 400.0f);
     AddQuestion("notsaved", "Your progress will not be saved.", 0.6f, 300.0f);
   }
-  DrawSceneMessage("quit", kTextLayer);
-  DrawSceneMessage("notsaved", kTextLayer);
-  DrawSceneMessage(toMainMenu_ ? "toMenu" : "out", kTextLayer);
-  DrawFullScreenQuad("ui_QuitConfirmation01", kBackdropLayer, 1.0f);
+  DrawSceneMessage("quit", kConfirmPromptLayer);
+  DrawSceneMessage("notsaved", kConfirmPromptLayer);
+  DrawSceneMessage(toMainMenu_ ? "toMenu" : "out", kConfirmPromptLayer);
+  DrawFullScreenQuad("ui_QuitConfirmation01", kConfirmPictureLayer, 1.0f);
 }
 
 void SceneConfirm::Teardown() { UIManager::GetInstance()->SetLayerActive(UILayerIndex::Confirm, false); }

@@ -34,10 +34,6 @@ constexpr int kLeftMouse = 1;
 constexpr int kRightMouse = 2;
 constexpr int kEscape = 27;
 
-constexpr LayerType kBackdropLayer = 17;
-constexpr LayerType kSheetLayer = 20;
-constexpr LayerType kRollerLayer = 21;
-constexpr LayerType kLinesLayer = 22;
 
 // The scenes the credits can be opened over, with the fade-in each gets back.
 struct Below {
@@ -115,7 +111,7 @@ void SceneCredits::Draw() {
     DrawFullScreenQuad("FadeBG", kFadeLayer, (kFadeTime - fadeOutTime_) * 2.0f);
   }
   glm::mat4 backdrop(1.0f);
-  SetLayerZ(kBackdropLayer, backdrop[3][2]);
+  SetLayerZ(kCreditsBackdropLayer, backdrop[3][2]);
   PushDrawCall(kDrawFullScreen, "FadeBG", backdrop, glm::vec2(1.0f), glm::vec2(0.0f),
                glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   DrawScroll();
@@ -130,20 +126,20 @@ void SceneCredits::DrawScroll() {
   const glm::mat4 identity(1.0f);
   PushWorldSprite("ui_Credits02",
                   glm::scale(glm::translate(identity, glm::vec3(0.0f, travel, 0.0f)), roller),
-                  kRollerLayer, glm::vec2(1.0f), alpha);
+                  kCreditsRollerLayer, glm::vec2(1.0f), alpha);
   glm::mat4 lower = glm::translate(identity, glm::vec3(0.0f, -travel, 0.0f));
   lower = glm::rotate(lower, kPi, glm::vec3(0.0f, 0.0f, 1.0f));
-  PushWorldSprite("ui_Credits02", glm::scale(lower, roller), kRollerLayer, glm::vec2(1.0f), alpha);
+  PushWorldSprite("ui_Credits02", glm::scale(lower, roller), kCreditsRollerLayer, glm::vec2(1.0f), alpha);
   // The sheet grows from nothing, showing the matching part of its picture.
   const float open = std::min(1.0f, openTimer_ / kOpenTime);
   const glm::vec3 sheet(kImageWidth * static_cast<float>(TextureGetWidth("ui_Credits01")),
                         kSheetHeight * static_cast<float>(TextureGetHeight("ui_Credits01")) * open, 1.0f);
-  PushWorldSprite("ui_Credits01", glm::scale(identity, sheet), kSheetLayer, glm::vec2(1.0f, open), alpha);
+  PushWorldSprite("ui_Credits01", glm::scale(identity, sheet), kCreditsSheetLayer, glm::vec2(1.0f, open), alpha);
 }
 
 void SceneCredits::DrawLines() {
   float depth = 0.0f;
-  SetLayerZ(kLinesLayer, depth);
+  SetLayerZ(kCreditsLineLayer, depth);
   for (const MessageData& line : TextData::GetInstance()->credits_) {
     glm::mat4 model(1.0f);
     model[0][0] = line.scaling_;

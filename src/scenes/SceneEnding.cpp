@@ -39,9 +39,6 @@ constexpr float kZoomStep = 1.005f;    // per update, not per second
 constexpr float kCloudFall = 5000.0f;  // world units per second
 constexpr int kSpaceBar = 32;
 
-constexpr LayerType kElderLayer = 6;
-constexpr LayerType kShadowLayer = 3;
-constexpr LayerType kPromptLayer = 13;
 
 const glm::vec4 kGuardianSpot(-300.0f, -150.0f, 0.0f, 1.0f);
 const glm::vec4 kCameraSpot(0.0f, 50.0f, 0.0f, 1.0f);
@@ -182,7 +179,7 @@ void SceneEnding::HoldTableau(bool dropEmitters) {
 void SceneEnding::AddLights(const GameObject& player) {
   auto lights = BuildScenery("InvisibleCollider");
   glm::vec4 at = player.Position();
-  SetLayerZ(kElderLayer, at.z);
+  SetLayerZ(kForegroundLayer, at.z);
   at.z += 0.01f;
   lights->SetStartPosition(at);
   EmitterManager::GetInstance()->CreateEmitter("MenuLights", lights.get());
@@ -282,10 +279,10 @@ void SceneEnding::Draw() {
 
 void SceneEnding::DrawElder() {
   PushSprite(kDrawWorldSprite, "ElderKodama02", AtOwnSize("ElderKodama02", glm::vec3(elderPosition_, 0.0f), 1.0f),
-             kElderLayer, elderAlpha_);
+             kForegroundLayer, elderAlpha_);
   const float h = static_cast<float>(TextureGetHeight("character_shadow"));
   PushSprite(kDrawWorldSprite, "character_shadow",
-             AtOwnSize("character_shadow", glm::vec3(100.0f, -h / 12.0f - 325.0f, 0.0f), 0.2f), kShadowLayer,
+             AtOwnSize("character_shadow", glm::vec3(100.0f, -h / 12.0f - 325.0f, 0.0f), 0.2f), kCharacterShadowLayer,
              0.75f * elderAlpha_);
 }
 
@@ -302,7 +299,7 @@ void SceneEnding::DrawStageText() {
   } else {
     atOwnDepth("EndingLine03");
   }
-  DrawSceneMessage("spacebar prompt", kPromptLayer);
+  DrawSceneMessage("spacebar prompt", kDialogueLayer);
 }
 
 void SceneEnding::Shutdown() {

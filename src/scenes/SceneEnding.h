@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "core/IScene.h"
+#include "scenes/WorldMaps.h"
 
 class GameObject;
 
@@ -24,6 +25,7 @@ class SceneEnding : public IScene {
   void Shutdown() override;  // the forest sound and every emitter go
   void Unload() override;    // objects, UI layers and effects go
   bool IsGameplay() const override { return true; }
+  int ShadowMap() const override { return kLevelShadowMap; }
 
   bool zoomSoundPlayed_ = false;
   bool stageStart_ = true;  // the current stage's entry actions are still to run

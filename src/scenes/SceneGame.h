@@ -1,5 +1,6 @@
 #pragma once
 #include "core/IScene.h"
+#include "scenes/WorldMaps.h"
 
 // The main level: loads level 2, plays the forest music, keeps the player inside
 // the level's boundaries and offers the Ctrl debug keys. The map and objects
@@ -15,6 +16,7 @@ class SceneGame : public IScene {
   void Shutdown() override;
   void Unload() override;
   bool IsGameplay() const override { return true; }
+  int ShadowMap() const override { return kLevelShadowMap; }
 
  private:
   void DebugKeys();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr LayerType kBackdropLayer = 0;
-constexpr LayerType kRowLayer = 15;
 constexpr float kRowSpeed = 0.4207277f;  // the screen's width in 4.75 s
 constexpr float kSpiritGap = 0.15f;
 constexpr float kSpiritHalfSize = 150.0f;
@@ -41,7 +39,7 @@ float SpiritRowHeight(float x) {
   return y;
 }
 
-glm::mat4 ScreenSpriteAt(float x, float y, float halfWidth, float halfHeight, int layer) {
+glm::mat4 ScreenSpriteAt(float x, float y, float halfWidth, float halfHeight, LayerType layer) {
   const Camera* camera = Camera::GetInstance();
   const float vw = camera->viewWidth_;
   const float vh = vw * camera->aspect_;
@@ -84,7 +82,7 @@ void SceneLoading::Draw() {
   DrawSpiritRow();
   DrawProgressBar();
   DrawFullScreenQuad("FadeBlack", kFadeLayer, kVeilAlpha);
-  DrawFullScreenQuad("loadingscreen", kBackdropLayer, 1.0f);
+  DrawFullScreenQuad("loadingscreen", kBackPictureLayer, 1.0f);
 }
 
 void SceneLoading::DrawSpiritRow() {
@@ -93,7 +91,7 @@ void SceneLoading::DrawSpiritRow() {
   for (size_t i = 0; i < kodamaNames_.size(); ++i) {
     const float x = rowX_;
     const glm::mat4 model = ScreenSpriteAt(x, SpiritRowHeight(x), kSpiritHalfSize, kSpiritHalfSize,
-                                           kRowLayer);
+                                           kPageContentLayer);
     glm::vec2 uvScale(1.0f), uvTransl(0.0f);
     const int frame = static_cast<int>(animations->GetFrame(kodamaNames_[i], kodamaAnimIds_[i]));
     GetFrameUV(uvScale, uvTransl, frame, kodamaNames_[i]);
@@ -110,7 +108,7 @@ void SceneLoading::DrawProgressBar() const {
   if (textures->total_ <= 0) return;
   const float f = static_cast<float>(textures->loaded_) / static_cast<float>(textures->total_);
   const float halfWidth = f * Camera::GetInstance()->viewWidth_ / 2.0f;
-  const glm::mat4 model = ScreenSpriteAt(f - 1.0f, kBarY, halfWidth, kBarHalfHeight, kRowLayer);
+  const glm::mat4 model = ScreenSpriteAt(f - 1.0f, kBarY, halfWidth, kBarHalfHeight, kPageContentLayer);
   PushDrawCall(kDrawScreenSprite, "ui_CooldownBar", model, glm::vec2(1.0f), glm::vec2(0.0f),
                glm::vec4(1.0f));
 }

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr LayerType kPictureLayer = 5;
-constexpr LayerType kLightingLayer = 7;
-constexpr LayerType kLightsHolderLayer = 14;
 constexpr float kFadeOutTotal = 2.0f;
 constexpr float kPulseSpeed = 0.3f;  // alpha per second, between 0.5 and 1
 constexpr float kDimmest = 0.5f;
@@ -58,7 +55,7 @@ void SceneMenu::Initialize() {
   objects->AddObject(BuildScenery(kMenuLightsHolder).release());
   GameObject* holder = objects->FindObject(kMenuLightsHolder);
   glm::vec4 position(0.0f, 0.0f, 0.0f, 1.0f);
-  SetLayerZ(kLightsHolderLayer, position.z);
+  SetLayerZ(kFrontPictureLayer, position.z);
   holder->SetStartPosition(position);
   EmitterManager::GetInstance()->CreateEmitter("MenuLights", holder);
 }
@@ -100,8 +97,8 @@ void SceneMenu::Draw() {
   } else if (fadingIn_) {
     DrawFullScreenQuad("FadeBG", kFadeLayer, fadeInTime_);
   }
-  DrawFullScreenQuad("ui_MainMenu01", kPictureLayer, 1.0f);
-  DrawFullScreenQuad("vfx_MainMenuCharacterLighting", kLightingLayer, lightAlpha_);
+  DrawFullScreenQuad("ui_MainMenu01", kMenuPictureLayer, 1.0f);
+  DrawFullScreenQuad("vfx_MainMenuCharacterLighting", kHighlightLayer, lightAlpha_);
 }
 
 void SceneMenu::Shutdown() {

@@ -16,6 +16,7 @@ class SceneMenu : public IScene {
   void Shutdown() override;  // emitters and objects cleared
   void Unload() override;
   void Teardown() override;  // resets the run, then Shutdown, Unload and the tutorial
+  bool ParticlesOverPicture() const override { return true; }  // the lights over the title picture
 
   float lightAlpha_ = 1.0f;   // alpha of the character lighting
   bool lightRising_ = false;  // the lighting alpha is rising

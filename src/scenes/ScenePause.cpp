@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr LayerType kBackdropLayer = 14;
-constexpr LayerType kTextLayer = 15;
-constexpr LayerType kEscLayer = 19;
 constexpr int kPauseBinding = 6;
 constexpr float kEscScaling = 1.4f;
 constexpr float kEscSqueeze = 0.4f;  // the label's glyphs at 0.4 of their width
@@ -80,23 +77,25 @@ void ScenePause::Draw() {
   if (shownPage_ == kNoPageYet) return;
   DrawPageTexts();
   if (!fromMainMenu_) {
-    DrawSceneMessage("SettingsButton1", kTextLayer);
-    DrawSceneMessage("SettingsButton5", kTextLayer);
+    DrawSceneMessage("SettingsButton1", kPageContentLayer);
+    DrawSceneMessage("SettingsButton5", kPageContentLayer);
   }
-  for (const char* label : {"SettingsButton2", "SettingsButton3", "SettingsButton4"}) DrawSceneMessage(label, kTextLayer);
-  DrawFullScreenQuad("ui_Pause01", kBackdropLayer, 1.0f);
+  for (const char* label : {"SettingsButton2", "SettingsButton3", "SettingsButton4"}) {
+    DrawSceneMessage(label, kPageContentLayer);
+  }
+  DrawFullScreenQuad("ui_Pause01", kFrontPictureLayer, 1.0f);
 }
 
 void ScenePause::DrawPageTexts() {
   if (shownPage_ == kPausePage) {
-    DrawSceneMessage("PauseMenuText1", kTextLayer);
+    DrawSceneMessage("PauseMenuText1", kPageContentLayer);
   } else if (shownPage_ == kSettingsPage) {
-    for (const char* text : kSettingsTexts) DrawSceneMessage(text, kTextLayer);
+    for (const char* text : kSettingsTexts) DrawSceneMessage(text, kPageContentLayer);
   } else if (shownPage_ == kControlsPage) {
-    for (const char* text : kControlsTexts) DrawSceneMessage(text, kTextLayer);
+    for (const char* text : kControlsTexts) DrawSceneMessage(text, kPageContentLayer);
     DrawEscLabel();
     if (InputSystem::GetInstance()->PadConnected()) {
-      QueuePadLabel(padLabel_, kPauseBinding, kPauseCap, kPauseCapWidth, kEscLayer);
+      QueuePadLabel(padLabel_, kPauseBinding, kPauseCap, kPauseCapWidth, kKeyLabelLayer);
     }
   }
 }
@@ -106,7 +105,7 @@ void ScenePause::DrawEscLabel() {
   constexpr float h = kReferenceHeight;
   glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0.7f * w - 20.0f, 0.4f * h - 20.0f, 0.0f));
   model = glm::scale(model, glm::vec3(kEscSqueeze * kEscScaling, kEscScaling, 1.0f));
-  SetLayerZ(kEscLayer, model[3][2]);
+  SetLayerZ(kKeyLabelLayer, model[3][2]);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &escLabel_);
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr LayerType kLogoLayer = 14;
 // Space, left and right mouse buttons, Enter, Escape.
 constexpr int kSkipKeys[] = {32, 1, 2, 13, 27};
 
@@ -94,7 +93,7 @@ void SceneSplash::Draw() {
     DrawFullScreenQuad("FadeBG", kFadeLayer, fadeInTime_);
   }
   if (overlayOn_) DrawFullScreenQuad("FadeBlack", kFadeLayer, overlayAlpha_);
-  DrawFullScreenQuad(logoTexture_, kLogoLayer, 1.0f);
+  DrawFullScreenQuad(logoTexture_, kFrontPictureLayer, 1.0f);
   if (!fadingIn_) timerRunning_ = true;
 }
 

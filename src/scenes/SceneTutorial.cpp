@@ -34,9 +34,6 @@
 namespace {
 
 constexpr int kTutorialLevel = 1;
-constexpr LayerType kTextLayer = 13;
-constexpr LayerType kElderLayer = 6;
-constexpr LayerType kShadowLayer = 3;
 constexpr int kSpaceBar = 32;
 constexpr int kLastVoicedPage = 7;  // the press that opens page 8 fades the voice out
 constexpr float kElderOffsetX = 300.0f;
@@ -150,15 +147,15 @@ void SceneTutorial::Draw() {
     DrawFullScreenQuad("FadeBG", kFadeLayer, (kFadeTotal - fadeOutTime_) / kFadeTotal);
   }
   if (page_ >= 1 && page_ <= 8) {
-    DrawSceneMessage(PageLine(page_, 1), kTextLayer);
-    DrawSceneMessage(PageLine(page_, 2), kTextLayer);
+    DrawSceneMessage(PageLine(page_, 1), kDialogueLayer);
+    DrawSceneMessage(PageLine(page_, 2), kDialogueLayer);
   }
   DrawElder();
-  DrawSceneMessage(kSpacebarPrompt, kTextLayer);
+  DrawSceneMessage(kSpacebarPrompt, kDialogueLayer);
 }
 
 void SceneTutorial::DrawElder() {
-  DrawWorldSprite("ElderKodama02", elderPosition_.x, elderPosition_.y, 1.0f, kElderLayer, elderAlpha_);
+  DrawWorldSprite("ElderKodama02", elderPosition_.x, elderPosition_.y, 1.0f, kForegroundLayer, elderAlpha_);
   // The shadow lies on the ground under the Elder, right of the player's feet.
   glm::vec2 ground(kElderOffsetX, 0.0f);
   if (const GameObject* player = FindPlayerObject()) {
@@ -166,7 +163,7 @@ void SceneTutorial::DrawElder() {
     ground += glm::vec2(position.x, position.y);
     if (const SquareCollider* box = player->Get<SquareCollider>()) ground += glm::vec2(box->xOffset_, box->yOffset_);
   }
-  DrawWorldSprite("character_shadow", ground.x, ground.y, kShadowScale, kShadowLayer, 0.75f * elderAlpha_);
+  DrawWorldSprite("character_shadow", ground.x, ground.y, kShadowScale, kCharacterShadowLayer, 0.75f * elderAlpha_);
 }
 
 void SceneTutorial::Shutdown() {

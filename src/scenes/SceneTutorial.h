@@ -2,6 +2,7 @@
 #include <glm/vec4.hpp>
 
 #include "core/IScene.h"
+#include "scenes/WorldMaps.h"
 
 // The tutorial level: the Elder Kodama floats beside the player and speaks
 // eight pages of two lines, turned with the space bar; the player cannot lose
@@ -20,6 +21,7 @@ class SceneTutorial : public IScene {
   void Shutdown() override;  // loops stopped, emitters removed
   void Unload() override;    // objects, UI layers and effects cleared
   bool IsGameplay() const override { return true; }
+  int ShadowMap() const override { return kTutorialShadowMap; }
   void Teardown() override;  // then the game scene when continueToGame_ is set
 
   glm::vec4 elderPosition_{0.0f};  // world units

@@ -17,8 +17,6 @@ namespace {
 constexpr float kFadeOutTime = 0.5f;
 constexpr float kCloudFall = 5000.0f;  // world units per second, as in the ending
 constexpr float kLabelScale = 0.8f;
-constexpr LayerType kPictureLayer = 0;
-constexpr LayerType kLabelLayer = 16;
 const glm::vec4 kWhite(1.0f);
 
 MessageData Label(const char* contents) { return MessageData(contents, kWhite, 1.0f, glm::vec4(0.0f)); }
@@ -27,7 +25,7 @@ MessageData Label(const char* contents) { return MessageData(contents, kWhite, 1
 void DrawLabel(const MessageData& label, float x, float y) {
   glm::mat4 model =
       glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, y, 0.0f)), glm::vec3(kLabelScale, kLabelScale, 1.0f));
-  SetLayerZ(kLabelLayer, model[3][2]);
+  SetLayerZ(kMessageLayer, model[3][2]);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
 }
 
@@ -71,7 +69,7 @@ void SceneWin::Update(float dt) {
 
 void SceneWin::Draw() {
   if (exiting_) DrawFullScreenQuad("FadeBG", kFadeLayer, (kFadeOutTime - fadeOutTime_) * 2.0f);
-  DrawFullScreenQuad("WinScreen", kPictureLayer, 1.0f);
+  DrawFullScreenQuad("WinScreen", kBackPictureLayer, 1.0f);
   DrawClouds(clouds_, cloudScale_);
   if (!labelsShown_) return;
   DrawLabel(mainMenuLabel_, 45.0f, 145.0f);

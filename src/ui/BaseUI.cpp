@@ -57,13 +57,13 @@ void BaseUI::DrawTexture(const std::string& name, const glm::vec4& color) {
   const float v = camera->viewWidth_;
   const float a = camera->aspect_;
   glm::mat4 model = TurnedQuad(glm::vec2(position_.x * v / 2.0f, position_.y * v * a / 2.0f), scale_);
-  SetLayerZ(layer_, model[3][2]);
+  SetLayerZ(LayerFromCode(layer_), model[3][2]);
   // Back to device units, so the rotation is not stretched by the aspect.
   const glm::mat4 toDevice = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / v, 2.0f / (v * a), 1.0f));
   PushSprite(kDrawScreenSprite, name, toDevice * model, animationId_, color);
 }
 
 void BaseUI::DrawWorldTexture(const std::string& name, glm::mat4 model) {
-  SetLayerZ(layer_, model[3][2]);
+  SetLayerZ(LayerFromCode(layer_), model[3][2]);
   PushSprite(kDrawWorldSprite, name, model, animationId_);
 }

@@ -21,12 +21,6 @@
 
 namespace {
 
-constexpr LayerType kArrowLayer = 7;
-constexpr LayerType kMinimapPictureLayer = 9;
-constexpr LayerType kMinimapMarkerLayer = 10;
-constexpr LayerType kMinimapBorderLayer = 11;
-constexpr LayerType kMinimapCompassLayer = 12;
-
 constexpr glm::vec2 kPictureHalfSize(358.04196f, 230.93706f);
 constexpr glm::vec2 kBorderHalfSize(441.3793f, 328.20511f);
 constexpr glm::vec2 kCompassOffset(318.65735f, -202.06993f);
@@ -117,7 +111,7 @@ void DrawMinimap() {
 
 void DrawAimArrows() {
   if (!HudVisible()) return;
-  const float depth = LayerDepth(kArrowLayer);
+  const float depth = LayerDepth(kHighlightLayer);
   if (const GameObject* player = FindPlayerObject()) {
     const glm::vec2 b(BoxCentre(*player));
     const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
@@ -144,7 +138,7 @@ void DrawCursor() {
   const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
   // The sprite's top-left corner sits 35 left of and 22 above the mouse.
   glm::mat4 m = ViewToNDC() * Translate(p.x + width - 35.0f, p.y - width + 22.0f, 0.0f) * Scale(glm::vec2(width));
-  m[3].z = LayerDepth(kNearestLayer);
+  m[3].z = LayerDepth(kCursorLayer);
   PushScreenSprite("ui_Cursor", m);
 }
 

@@ -115,7 +115,9 @@ void RemappableButton::Draw() {
   const std::vector<int>& bindings = InputSystem::GetInstance()->keyBindings_;
   const unsigned code = key_ < static_cast<int>(bindings.size()) ? static_cast<unsigned>(bindings[key_]) : 0u;
   DrawKeyLabel(InputSystem::GetKeyName(code), kLabelColor, textScale_);
-  if (InputSystem::GetInstance()->PadConnected()) QueuePadLabel(padLabel_, key_, position_ + offset_, width_, layer_);
+  if (InputSystem::GetInstance()->PadConnected()) {
+    QueuePadLabel(padLabel_, key_, position_ + offset_, width_, LayerFromCode(layer_));
+  }
 }
 
 glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts) const {
@@ -132,7 +134,7 @@ glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts) con
 }
 
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
-  QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts), layer_);
+  QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts), LayerFromCode(layer_));
 }
 
 void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {

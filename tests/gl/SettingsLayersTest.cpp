@@ -85,8 +85,8 @@ class SettingsLayers : public ::testing::Test {
     GraphicsClient::GetInstance()->Update(0.0f);  // pumps the window's events
     UIManager::GetInstance()->Update(0.0f);
     UIManager::GetInstance()->Draw();
-    for (const std::string& label : labels) DrawSceneMessage(label, 15);
-    DrawFullScreenQuad("ui_Pause01", 14, 1.0f);
+    for (const std::string& label : labels) DrawSceneMessage(label, kPageContentLayer);
+    DrawFullScreenQuad("ui_Pause01", kFrontPictureLayer, 1.0f);
     FlushDrawCalls();
   }
   void Frames(const std::vector<std::string>& labels, int n = 4) {

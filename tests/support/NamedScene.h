@@ -2,10 +2,12 @@
 #include <string>
 
 #include "core/IScene.h"
+#include "scenes/WorldMaps.h"
 
 // A scene that does nothing but be found by its name. Named as one of the
-// gameplay scenes ("Game", "Tutorial", "Ending"), it stands in for that scene
-// as a gameplay scene too.
+// gameplay scenes ("Game", "Tutorial", "Ending") or the menu, it stands in for
+// that scene as a gameplay scene with its shadow map, or with the menu's
+// particles, too.
 class NamedScene : public IScene {
  public:
   explicit NamedScene(const std::string& name, float fadeOutTime = 0.0f) : IScene(name, 0.0f, fadeOutTime) {}
@@ -17,4 +19,9 @@ class NamedScene : public IScene {
   void Unload() override {}
   void Teardown() override {}
   bool IsGameplay() const override { return name_ == "Game" || name_ == "Tutorial" || name_ == "Ending"; }
+  int ShadowMap() const override {
+    if (name_ == "Tutorial") return kTutorialShadowMap;
+    return IsGameplay() ? kLevelShadowMap : -1;
+  }
+  bool ParticlesOverPicture() const override { return name_ == "Menu"; }
 };

@@ -8,6 +8,7 @@
 #include "core/EObject.h"
 #include "core/GameObjectManager.h"
 #include "gameplay/CollisionCategory.h"
+#include "gameplay/ObjectLooks.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ std::unique_ptr<GameObject> ObjectFixture::Build(const std::string& name, int ty
   auto object = std::make_unique<EObject>(name);
   object->type_ = static_cast<ObjectType>(type);
   AssignCollisionCategory(*object);
+  AssignObjectLook(*object);
   Place(*object, x, y);
   return object;
 }

@@ -23,7 +23,7 @@ struct BankSample {
 
 // A clip is audible while every condition holds: min <= parameter <= max.
 struct BankCondition {
-  std::string parameter;  // last path component, e.g. "GameState"
+  std::string parameter;  // last path component: the parameter's short name
   float min = 0.0f;
   float max = 0.0f;
 };
@@ -51,7 +51,7 @@ struct BankModifier {
 };
 
 struct BankParameter {
-  std::string path;  // full path, e.g. "parameter:/GameState"
+  std::string path;  // full path: "parameter:/" and the short name
   float initial = 0.0f;
 };
 

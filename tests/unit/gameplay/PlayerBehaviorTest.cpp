@@ -212,7 +212,7 @@ TEST(PlayerBehavior, DeathFadesOutAndRespawnsAtTheTreeWithFullHealth) {
   const std::vector<DrawCall> calls = TakeDrawQueue();
   ASSERT_EQ(calls.size(), 1u);
   float fadeZ = 0.0f;
-  SetLayerZ(23, fadeZ);
+  SetLayerZ(kFadeLayer, fadeZ);
   EXPECT_EQ(calls[0].texture_, "FadeBG");
   EXPECT_FLOAT_EQ(calls[0].Depth(), fadeZ);
   EXPECT_NEAR(calls[0].color_.w, 0.4f, 1e-4f);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/JsonFile.h"
-#include "graphics/CreditsList.h"
+#include "scenes/CreditsList.h"
 #include "graphics/TextData.h"
 #include "platform/AtomicFile.h"
 #include "support/TextFixture.h"
@@ -33,7 +33,7 @@ TEST(Credits, BuildLaysTheListOutDownwardFromBelowTheScreenAndWritesIt) {
   TextFixture text(kSmallFile);
   TextData* registry = TextData::GetInstance();
   ASSERT_EQ(registry->credits_.size(), 2u);
-  registry->BuildCredits();
+  registry->BuildCredits(BuiltInCredits());
   const std::vector<MessageData>& lines = registry->credits_;
   const std::vector<CreditsLine>& list = BuiltInCredits();
   ASSERT_EQ(lines.size(), 104u);
@@ -67,7 +67,7 @@ TEST(Credits, BuildLaysTheListOutDownwardFromBelowTheScreenAndWritesIt) {
 TEST(Credits, ReadingBackRestoresTheStartPositionsAndKeepsTheSizes) {
   TextFixture text(kSmallFile);
   TextData* registry = TextData::GetInstance();
-  registry->BuildCredits();
+  registry->BuildCredits(BuiltInCredits());
   const std::vector<MessageData> start = registry->credits_;
   for (MessageData& m : registry->credits_) m.pos_.y += 1234.0f;
   registry->ReadCredits();
@@ -82,7 +82,7 @@ TEST(Credits, ReadingBackRestoresTheStartPositionsAndKeepsTheSizes) {
   ASSERT_EQ(registry->credits_.size(), 2u);
   EXPECT_EQ(registry->credits_[1].contents_, "Old two");
   EXPECT_EQ(registry->credits_[1].size_, start[1].size_);
-  registry->BuildCredits();
+  registry->BuildCredits(BuiltInCredits());
   EXPECT_EQ(registry->credits_[1].contents_, start[1].contents_);
 }
 
@@ -91,7 +91,7 @@ TEST(Credits, AFailedWriteLeavesTheOldFileAndShowsTheBuiltList) {
   TextData* registry = TextData::GetInstance();
   // The temporary file cannot be made: a folder stands in its place.
   std::filesystem::create_directory(AtomicTemporaryPath(kCredits));
-  registry->BuildCredits();
+  registry->BuildCredits(BuiltInCredits());
   EXPECT_EQ(registry->credits_.size(), 104u);
   EXPECT_EQ(text.dir().Read(kCredits), kSmallFile);
   registry->ReadCredits();
@@ -105,7 +105,7 @@ TEST(Credits, ShippedFileIsTheBuiltInListLaidOutWithTheGameFont) {
   std::vector<MessageData> shipped;
   ReadJsonFile(std::string(QUILM_SOURCE_DIR) + "/Data/AllCredits.json", shipped);
   TextFixture text;
-  TextData::GetInstance()->BuildCredits();
+  TextData::GetInstance()->BuildCredits(BuiltInCredits());
   const std::vector<MessageData> built = ReadFile();
   // After a change to the list: open the credits once in the staged game and
   // copy its build/run/Data/AllCredits.json over Data/AllCredits.json.

@@ -11,26 +11,28 @@ float Depth(LayerType layer, float z = 0.123f) {
 }
 
 TEST(DrawLayers, FixedDepthsRunFarToNearWithLayerFiveInFrontOfSix) {
-  EXPECT_FLOAT_EQ(Depth(0), 0.9f);
-  EXPECT_FLOAT_EQ(Depth(1), 0.7f);
-  EXPECT_FLOAT_EQ(Depth(23), -0.95f);
-  EXPECT_EQ(Depth(26, 5.0f), -0.999f);
-  EXPECT_LT(Depth(5), Depth(6));  // nearer is smaller
-  EXPECT_GT(Depth(5), Depth(7));
-  for (LayerType layer = 7; layer < 26; ++layer) EXPECT_GT(Depth(layer), Depth(layer + 1)) << layer;
+  EXPECT_FLOAT_EQ(Depth(kBackPictureLayer), 0.9f);
+  EXPECT_FLOAT_EQ(Depth(kFloorLayer), 0.7f);
+  EXPECT_FLOAT_EQ(Depth(kFadeLayer), -0.95f);
+  EXPECT_EQ(Depth(kCursorLayer, 5.0f), -0.999f);
+  EXPECT_LT(Depth(kMenuPictureLayer), Depth(kForegroundLayer));  // nearer is smaller
+  EXPECT_GT(Depth(kMenuPictureLayer), Depth(kHighlightLayer));
+  for (int code = 7; code < 26; ++code) {
+    EXPECT_GT(Depth(LayerFromCode(code)), Depth(LayerFromCode(code + 1))) << code;
+  }
 }
 
 TEST(DrawLayers, ObjectLayerKeepsOrHalvesTheCallersDepth) {
   struct Case { float in, out; };
   const Case cases[] = {{0.55f, 0.55f}, {-0.56f, -0.28f}, {0.0f, 0.0f}, {-1.0f, -0.5f}, {0.6f, 0.3f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(Depth(4, c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(Depth(kObjectLayer, c.in), c.out) << c.in;
 }
 
 TEST(DrawLayers, InvalidLayersAreRefusedWithCode57) {
-  for (LayerType bad : {27, -1}) {
+  for (int bad : {27, -1}) {
     float z = 0.25f;
     try {
-      SetLayerZ(bad, z);
+      SetLayerZ(LayerFromCode(bad), z);
       FAIL() << "layer " << bad << " accepted";
     } catch (const EngineException& e) {
       EXPECT_EQ(e.code_, 57);

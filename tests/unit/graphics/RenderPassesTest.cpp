@@ -23,6 +23,7 @@
 #include "graphics/MapManager.h"
 #include "graphics/TextureManager.h"
 #include "core/SceneManager.h"
+#include "gameplay/ObjectLooks.h"
 #include "support/DrawQueueReader.h"
 #include "support/MapFixture.h"
 #include "support/NamedScene.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-// An object of any kind, updated by nobody.
-// An object of any kind with the colliders its files give, updated by nobody.
+// An object of any kind with the colliders its files give and the look the
+// game gives its name and kind, updated by nobody.
 class Thing : public GameObject {
  public:
   Thing(const std::string& name, ObjectType type) : GameObject(name) {
@@ -39,6 +40,7 @@ class Thing : public GameObject {
     for (ModuleType kind : {ModuleType::SquareCollider, ModuleType::CircleCollider}) {
       if (Module* collider = LoadModule(name, kind)) AddModule(collider);
     }
+    AssignObjectLook(*this);
   }
   void Update(float) override {}
 };
@@ -212,6 +214,7 @@ TEST_F(RenderPassesTest, ProjectilesAndSceneryCastNoShadow) {
 
 TEST_F(RenderPassesTest, OverlaysAreDrawnInFrontAsCirclesAndDiamonds) {
   Thing* circle = Add("Circle", ObjectType::Debug, 100, 50);
+  circle->Get<GraphicsModule>()->look_.overlayAsIs = true;  // as the circle overlay asks
   Thing* box = Add("PlayerCollider", ObjectType::Debug, 100, 50);
   for (Thing* overlay : {circle, box}) {
     Transform* t = overlay->Get<Transform>();

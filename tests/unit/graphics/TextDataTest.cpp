@@ -106,7 +106,7 @@ TEST_F(TextDataTest, UnknownMessageNamesGiveCode69) {
 TEST_F(TextDataTest, AddMessagePutsTheCallerOnTheRunTimeLayerAndNeverReplaces) {
   TextData* text = TextData::GetInstance();
   float layer16 = 0.0f;
-  SetLayerZ(16, layer16);
+  SetLayerZ(kMessageLayer, layer16);
   MessageData added("quit", glm::vec4(1.0f), 1.0f, glm::vec4(640.0f, 360.0f, 0.5f, 1.0f));
   text->AddMessage("quit", added);
   EXPECT_EQ(added.pos_.z, layer16);

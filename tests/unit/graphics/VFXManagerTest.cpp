@@ -67,7 +67,7 @@ TEST_F(VFXManagerTest, FlatEffectSitsAtItsOffsetOnTheEffectsLayer) {
   EXPECT_EQ(id, 0);
   const glm::mat4& m = vfx_->active_.front().transform_;
   float layer6 = 0.0f;
-  SetLayerZ(6, layer6);
+  SetLayerZ(kForegroundLayer, layer6);
   EXPECT_FLOAT_EQ(m[0][0], 128.0f);
   EXPECT_FLOAT_EQ(m[1][1], 128.0f);
   EXPECT_FLOAT_EQ(m[3].x, 110.0f);

@@ -65,7 +65,7 @@ TEST_F(SceneCreditsTest, TimelineAtFixedSteps) {
   RunButtonAction("Credits");
   const float firstY = TextData::GetInstance()->credits_.front().pos_.y;
   const float lastY = TextData::GetInstance()->credits_.back().pos_.y;
-  const float roller = LayerDepth(21);
+  const float roller = LayerDepth(kCreditsRollerLayer);
   struct Step {
     float until;          // seconds since opening
     float fadeTimer, openTimer;

@@ -108,7 +108,7 @@ TEST_F(SceneEndingTest, SetUpHealsTheForestAndStandsEveryoneInTheTableau) {
   }
   GameObject* lights = objects->FindObject("InvisibleCollider");
   ASSERT_NE(lights, nullptr);
-  EXPECT_FLOAT_EQ(lights->Position().z, LayerDepth(6) + 0.01f);
+  EXPECT_FLOAT_EQ(lights->Position().z, LayerDepth(kForegroundLayer) + 0.01f);
   EXPECT_EQ(glm::vec2(lights->Position()), glm::vec2(-300.0f, -150.0f));
   EXPECT_EQ(EmittersOn(lights), 1);
   EXPECT_EQ(EmittersNamed("MenuLights"), 1);
@@ -120,7 +120,7 @@ TEST_F(SceneEndingTest, SetUpHealsTheForestAndStandsEveryoneInTheTableau) {
   EXPECT_EQ(VFXManager::GetInstance()->active_.back().anim_, "vfx_KodamaHouse05");
   TextData* text = TextData::GetInstance();
   EXPECT_EQ(text->GetMessageData("EndingLine03").contents_, "Now, I can finally rest.");
-  EXPECT_EQ(text->GetMessageData("EndingLine02").pos_, glm::vec4(650.0f, 90.0f, LayerDepth(16), 0.0f));
+  EXPECT_EQ(text->GetMessageData("EndingLine02").pos_, glm::vec4(650.0f, 90.0f, LayerDepth(kMessageLayer), 0.0f));
   EXPECT_GT(text->GetMessageData("EndingLine01").size_.x, 0.0f);
   ASSERT_EQ(Ending()->clouds_.size(), 1u);
   EXPECT_FLOAT_EQ(MusicParameter("GameState"), 0.0f);
@@ -231,7 +231,7 @@ TEST_F(SceneEndingTest, ZoomCloudsDrawAtTheZoomedSizeOnTheFadeLayer) {
   const auto clouds = CallsOf(TakeDrawCalls(), "cloud_1");
   ASSERT_EQ(clouds.size(), 1u);
   EXPECT_EQ(clouds[0].type_, kDrawScreenSprite);
-  EXPECT_FLOAT_EQ(clouds[0].model_[3][2], LayerDepth(23));
+  EXPECT_FLOAT_EQ(clouds[0].model_[3][2], LayerDepth(kFadeLayer));
   const glm::mat4 expected = Camera::GetInstance()->GetWorldToNDC() *
                              glm::mat4(glm::vec4(1.005f * 64, 0, 0, 0), glm::vec4(0, 1.005f * 64, 0, 0),
                                        glm::vec4(0, 0, 1, 0), glm::vec4(-600, 8000 - 250, 0, 1));

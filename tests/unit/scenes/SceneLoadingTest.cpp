@@ -109,7 +109,7 @@ TEST_F(SceneLoadingTest, SpiritsAreScreenSpritesSpacedBehindTheLeaderWithTheirFr
     EXPECT_EQ(spirit[0].type_, kDrawScreenSprite);
     EXPECT_NEAR(centre.x, x, 1e-5f);
     EXPECT_NEAR(centre.y, SpiritRowHeight(x), 1e-5f);
-    EXPECT_FLOAT_EQ(spirit[0].Depth(), LayerDepth(15));
+    EXPECT_FLOAT_EQ(spirit[0].Depth(), LayerDepth(kPageContentLayer));
     EXPECT_NEAR(Corner(spirit[0], 1.0f, 0.0f).x - centre.x, halfSize, 1e-5f);
     EXPECT_EQ(spirit[0].uvScale_, glm::vec2(0.25f, 0.5f));
     EXPECT_EQ(spirit[0].uvTransl_, glm::vec2(0.75f, 0.5f));
@@ -147,7 +147,7 @@ TEST_F(SceneLoadingTest, FadeQuads) {
   scene_->Draw();
   auto calls = TakeDrawCalls();
   ASSERT_EQ(CallsOf(calls, "loadingscreen").size(), 1u);
-  EXPECT_FLOAT_EQ(CallsOf(calls, "loadingscreen")[0].Depth(), LayerDepth(0));
+  EXPECT_FLOAT_EQ(CallsOf(calls, "loadingscreen")[0].Depth(), LayerDepth(kBackPictureLayer));
   auto black = CallsOf(calls, "FadeBlack");
   ASSERT_EQ(black.size(), 2u);  // fade-in at 1 and the 0.1 veil
   EXPECT_FLOAT_EQ(black[0].color_.a + black[1].color_.a, 1.1f);
@@ -170,7 +170,7 @@ TEST_F(SceneLoadingTest, FadeQuads) {
   const auto bg = CallsOf(TakeDrawCalls(), "FadeBG");
   ASSERT_EQ(bg.size(), 1u);
   EXPECT_FLOAT_EQ(bg[0].color_.a, (2.0f - 1.5f) / 2.0f);
-  EXPECT_FLOAT_EQ(bg[0].Depth(), LayerDepth(23));
+  EXPECT_FLOAT_EQ(bg[0].Depth(), LayerDepth(kFadeLayer));
 }
 
 TEST_F(SceneLoadingTest, TheMenuFollowsOnlyWhileTheGameRuns) {

@@ -22,7 +22,7 @@ TEST_F(SceneMenuTest, SetUpHangsTheLightsOnAnInvisibleObjectAtTheOrigin) {
   GameObject* holder = GameObjectManager::GetInstance()->FindObject(kMenuLightsHolder);
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->type_, ObjectType::IObject);
-  EXPECT_EQ(holder->Position(), glm::vec4(0.0f, 0.0f, LayerDepth(14), 1.0f));
+  EXPECT_EQ(holder->Position(), glm::vec4(0.0f, 0.0f, LayerDepth(kFrontPictureLayer), 1.0f));
   const auto& emitters = EmitterManager::GetInstance()->emitters_;
   ASSERT_EQ(emitters.size(), 1u);
   EXPECT_EQ(emitters.front()->owner_, holder);
@@ -80,9 +80,9 @@ TEST_F(SceneMenuTest, LightingPulsesBetweenHalfAndFull) {
   const auto lighting = CallsOf(calls, "vfx_MainMenuCharacterLighting");
   ASSERT_EQ(lighting.size(), 1u);
   EXPECT_FLOAT_EQ(lighting[0].color_.a, 1.0f);
-  EXPECT_FLOAT_EQ(lighting[0].Depth(), LayerDepth(7));
+  EXPECT_FLOAT_EQ(lighting[0].Depth(), LayerDepth(kHighlightLayer));
   ASSERT_EQ(CallsOf(calls, "ui_MainMenu01").size(), 1u);
-  EXPECT_FLOAT_EQ(CallsOf(calls, "ui_MainMenu01")[0].Depth(), LayerDepth(5));
+  EXPECT_FLOAT_EQ(CallsOf(calls, "ui_MainMenu01")[0].Depth(), LayerDepth(kMenuPictureLayer));
 }
 
 TEST_F(SceneMenuTest, PictureUnderTheFadeInThenTheFadeOutWins) {

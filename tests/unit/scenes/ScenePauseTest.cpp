@@ -111,9 +111,9 @@ TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
   EXPECT_FLOAT_EQ(esc->model_[3][1], 268.0f);
   EXPECT_FLOAT_EQ(esc->model_[0][0], 0.56f);
   EXPECT_FLOAT_EQ(esc->model_[1][1], 1.4f);
-  EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(19));
+  EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(kKeyLabelLayer));
   ASSERT_EQ(CallsOf(calls, "ui_Pause01").size(), 1u);
-  EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(14));
+  EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(kFrontPictureLayer));
 }
 
 // A page button runs in the UI pass, after the overlay switched the layers for

@@ -153,11 +153,11 @@ TEST_F(SceneSplashTest, DrawsTheLogoUnderTheFadeIn) {
   const auto fade = CallsOf(calls, "FadeBG");
   ASSERT_EQ(fade.size(), 1u);
   EXPECT_FLOAT_EQ(fade[0].color_.a, 0.75f);
-  EXPECT_FLOAT_EQ(fade[0].Depth(), LayerDepth(23));
+  EXPECT_FLOAT_EQ(fade[0].Depth(), LayerDepth(kFadeLayer));
   const auto logo = CallsOf(calls, "Splash");
   ASSERT_EQ(logo.size(), 1u);
   EXPECT_EQ(logo[0].type_, kDrawFullScreen);
-  EXPECT_FLOAT_EQ(logo[0].Depth(), LayerDepth(14));
+  EXPECT_FLOAT_EQ(logo[0].Depth(), LayerDepth(kFrontPictureLayer));
   EXPECT_FALSE(Splash()->timerRunning_);
 }
 

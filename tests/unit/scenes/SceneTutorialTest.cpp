@@ -134,9 +134,9 @@ TEST_F(SceneTutorialTest, PlayerIsHealedAndTheElderFloatsBesideIt) {
   ASSERT_EQ(elder.size(), 1u);
   ASSERT_EQ(shadow.size(), 1u);
   EXPECT_EQ(elder[0].type_, kDrawWorldSprite);
-  EXPECT_FLOAT_EQ(elder[0].Depth(), LayerDepth(6));
+  EXPECT_FLOAT_EQ(elder[0].Depth(), LayerDepth(kForegroundLayer));
   EXPECT_FLOAT_EQ(elder[0].model_[3][0], at.x + 300.0f);
-  EXPECT_FLOAT_EQ(shadow[0].Depth(), LayerDepth(3));
+  EXPECT_FLOAT_EQ(shadow[0].Depth(), LayerDepth(kCharacterShadowLayer));
   EXPECT_FLOAT_EQ(shadow[0].color_.a, 0.75f * tutorial->elderAlpha_);
 }
 

@@ -68,12 +68,12 @@ TEST_F(SceneWinTest, ShowsAtOnceThenFadesOutAndGivesTheCameraBack) {
   auto calls = TakeDrawCalls();
   EXPECT_TRUE(CallsOf(calls, "FadeBG").empty());
   ASSERT_EQ(CallsOf(calls, "WinScreen").size(), 1u);
-  EXPECT_FLOAT_EQ(CallsOf(calls, "WinScreen")[0].model_[3][2], LayerDepth(0));
+  EXPECT_FLOAT_EQ(CallsOf(calls, "WinScreen")[0].model_[3][2], LayerDepth(kBackPictureLayer));
   const auto labels = TextCallsOf(calls);
   ASSERT_EQ(labels.size(), 2u);
   for (const DrawCall& label : labels) {
     EXPECT_FLOAT_EQ(label.model_[0][0], 0.8f);
-    EXPECT_FLOAT_EQ(label.model_[3][2], LayerDepth(16));
+    EXPECT_FLOAT_EQ(label.model_[3][2], LayerDepth(kMessageLayer));
     EXPECT_EQ(label.data_->color_, glm::vec4(1.0f));
     const bool menu = label.data_->contents_ == "Main Menu";
     EXPECT_TRUE(menu || label.data_->contents_ == "Quit Game");
@@ -122,7 +122,7 @@ TEST_F(SceneWinTest, CloudsCycleTheirPicturesEachLaterOneNearerAndFall) {
     // Farthest first: cloud 0 lies deepest.
     for (size_t i = 0; i < c.clouds; ++i) {
       EXPECT_EQ(sprites[i].texture_, c.textures[i]) << c.clouds << " " << i;
-      EXPECT_NEAR(sprites[i].model_[3][2], LayerDepth(23) - 0.01f * i, 1e-6f);
+      EXPECT_NEAR(sprites[i].model_[3][2], LayerDepth(kFadeLayer) - 0.01f * i, 1e-6f);
     }
     for (size_t i = 0; i < c.clouds; ++i) EXPECT_FLOAT_EQ(win->clouds_[i].y, 1000.0f - 500.0f);
     if (c.clouds) {

@@ -26,7 +26,7 @@ TEST_F(StaticTest, DrawsAScreenSpriteCentredOnItsPositionAtItsLayersDepth) {
   EXPECT_EQ(call.type_, kDrawScreenSprite);
   EXPECT_EQ(call.texture_, "frame");
   float z = 0.0f;
-  SetLayerZ(8, z);
+  SetLayerZ(kWidgetLayer, z);
   EXPECT_FLOAT_EQ(call.Depth(), z);
   const glm::vec4 low = Corner(call, -1.0f, -1.0f);
   const glm::vec4 high = Corner(call, 1.0f, 1.0f);

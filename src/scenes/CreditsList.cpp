@@ -1,4 +1,4 @@
-#include "graphics/CreditsList.h"
+#include "scenes/CreditsList.h"
 
 namespace {
 
