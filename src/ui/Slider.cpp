@@ -97,6 +97,6 @@ void Slider::DrawPercent(float volume) {
   glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pen, 0.0f)),
                                glm::vec3(kPercentScale, kPercentScale, 1.0f));
   NearerLayer nearer(layer_);
-  SetLayerZ(layer_, model[3][2]);
+  SetLayerZ(LayerFromCode(layer_), model[3][2]);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &percent_);
 }
