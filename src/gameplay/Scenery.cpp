@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/EmitterLink.h"
 #include "core/LevelLoader.h"
 #include "gameplay/CollisionCategory.h"
+#include "graphics/EmitterManager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 using LayerType = int;
 
 constexpr LayerType kObjectLayer = 4;  // keeps the caller's y-derived depth
+constexpr LayerType kFadeLayer = 23;   // the fades over the whole picture
 constexpr LayerType kNearestLayer = 26;
 
 // Writes the layer's fixed depth into z. Layer 4 keeps z, halved when |z| > 0.55.

@@ -1,12 +1,12 @@
 #include "support/GameDataFixture.h"
 
 #include "app/EngineSteps.h"
+#include "app/Settings.h"
 #include "core/DataPaths.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
 #include "core/SceneManager.h"
-#include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"

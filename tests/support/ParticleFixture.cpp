@@ -1,6 +1,5 @@
 #include "support/ParticleFixture.h"
 
-#include "core/EmitterLink.h"
 #include "core/SquareCollider.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/LinearPattern.h"
@@ -20,7 +19,6 @@ ParticleFixture::~ParticleFixture() {
   EmitterManager::DestroyInstance();
   AnimationManager::DestroyInstance();
   TextureManager::DestroyInstance();
-  Emitters() = {};
 }
 
 std::unique_ptr<GameObject> ParticleFixture::Target(float x, float y, float yOffset) {

@@ -8,8 +8,6 @@
 #include "core/EngineGlobals.h"
 #include "app/EngineSteps.h"
 #include "core/FatalError.h"
-#include "core/GameObjectManager.h"
-#include "core/LevelLoader.h"
 #include "graphics/EmitterManager.h"
 #include "support/FakeTicks.h"
 
@@ -127,9 +125,23 @@ TEST_F(EngineTest, AFailingSystemIsReportedAndTheRestStillRun) {
   EXPECT_TRUE(isRunning);
 }
 
+// The scenes' pause policy runs there: after the window's events, before any draw.
+TEST_F(EngineTest, TheAfterUpdateStepRunsOnceTheLastSystemHasUpdatedGuarded) {
+  engine_.SetAfterUpdate([this] {
+    journal_.push_back("after");
+    throw EngineException(5, "after failed");
+  });
+  testing::internal::CaptureStderr();
+  engine_.RunFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after failed\n");
+  EXPECT_EQ(journal_, (std::vector<std::string>{"A:update", "Sound System:update", "B:update", "after", "A:draw",
+                                                "Sound System:draw", "B:draw", "wait"}));
+}
+
 TEST_F(EngineTest, QuitCodeEndsTheUpdatePassAndSkipsTheDraw) {
   sound_.throwIn_ = "update";
   sound_.throwCode_ = 73;
+  engine_.SetAfterUpdate([this] { journal_.push_back("after"); });
   testing::internal::CaptureStderr();
   engine_.RunFrame();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Sound System failed update\n");
@@ -199,11 +211,7 @@ TEST(EngineRegistration, TheTenSystemsInTheirFixedOrderAndNames) {
   EXPECT_EQ(names, (std::vector<std::string>{"Input System", "Game Object Manager", "Emitter Manager",
                                              "Scene Manager", "Encounter Manager", "UI Manager", "VFX Manager",
                                              "Animation", "Sound System", "GraphicsClient"}));
-  // The game's object factories, overlays and emitter hook stay installed
-  // otherwise, and change what later tests in the same process build.
-  SetObjectFactory(0, nullptr);
-  SetObjectFactory(3, nullptr);
-  GameObjectManager::GetInstance()->overlayBuilder_ = nullptr;
+  // The emitter manager it made would otherwise outlive the test.
   EmitterManager::DestroyInstance();
 }
 

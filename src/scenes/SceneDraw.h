@@ -23,6 +23,3 @@ void DrawClouds(const std::vector<glm::vec4>& clouds, float scale);
 
 // Writes "<scene> <phase>" as one line ("Splash Load", "Menu Unload").
 void LogScenePhase(const std::string& scene, const char* phase);
-
-// The layer every fade quad lies on.
-constexpr LayerType kFadeLayer = 23;
