@@ -3,8 +3,9 @@
 // lower layer owns the seam and calls through it; the higher one fills it at
 // start-up, and ConnectLayers (src/app) is the one function that has them all
 // filled. The game never runs with one empty: RequireSeams stops start-up
-// naming it. Each use below still copes with an empty seam, for the tests
-// that clear one on purpose (they say so where they do it).
+// naming it. Where a seam is called, an empty one still means "nothing"
+// (no hook, no factory, a default view), for the tests that empty one on
+// purpose and say so where they do.
 //
 // Not seams, though they look alike: the engine's steps (data, sound start-up,
 // after-update, shutdown), which the program running an Engine hands to that

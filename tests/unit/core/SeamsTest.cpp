@@ -7,26 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineSteps.h"
+
 namespace {
 
-// Every seam as the test program's start filled it, put back after each case.
-struct SavedSeams {
-  ViewLink view = View();
-  CollisionRules rules = Collisions();
-  ObjectPassHooks pass = ObjectPass();
-  std::map<std::int32_t, ObjectFactory> factories = ObjectFactories();
-  SceneBuilder opening = OpeningScene();
-  std::vector<std::function<void()>> hud = HudPassList();
-  std::map<std::string, std::function<void()>> buttons = ButtonActionTable;
-  ~SavedSeams() {
-    View() = view;
-    Collisions() = rules;
-    ObjectPass() = pass;
-    ObjectFactories() = factories;
-    OpeningScene() = opening;
-    HudPassList() = hud;
-    ButtonActionTable = buttons;
-  }
+// Every seam filled as the game fills it, for one case; filled again after it.
+struct ConnectedLayers {
+  ConnectedLayers() { ConnectLayers(); }
+  ~ConnectedLayers() { ConnectLayers(); }
 };
 
 TEST(Seams, TheCheckNamesEachSeamLeftEmpty) {
@@ -50,7 +38,7 @@ TEST(Seams, TheCheckNamesEachSeamLeftEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named.front());
-    SavedSeams saved;
+    ConnectedLayers connected;
     c.empty();
     EXPECT_EQ(UnfilledSeams(), c.named);
     try {
@@ -60,11 +48,11 @@ TEST(Seams, TheCheckNamesEachSeamLeftEmpty) {
       for (const std::string& name : c.named) EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
   }
-  EXPECT_EQ(UnfilledSeams(), std::vector<std::string>{}) << "the program's start filled them all";
+  EXPECT_EQ(UnfilledSeams(), std::vector<std::string>{}) << "the game fills them all";
 }
 
 TEST(Seams, TheStopSaysWhatWasLeftUnconnected) {
-  SavedSeams saved;
+  ConnectedLayers connected;
   HudPassList().clear();
   OpeningScene() = nullptr;
   try {
