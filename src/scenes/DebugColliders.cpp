@@ -44,6 +44,8 @@ void SetDebugColliders(bool on) {
   const std::size_t n = manager->objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     GameObject& target = *manager->objects_[i];
-    for (const Overlay& overlay : OverlaysOf(static_cast<int>(target.type_))) manager->AddObject(Build(overlay, target));
+    for (const Overlay& overlay : OverlaysOf(static_cast<int>(target.type_))) {
+      manager->AddObject(Build(overlay, target));
+    }
   }
 }

@@ -27,5 +27,6 @@ void ApplyWindowPause(const std::vector<FocusChange>& focusChanges, bool padUnpl
 }
 
 void PauseForWindow() {
-  ApplyWindowPause(GraphicsClient::GetInstance()->TakeFocusChanges(), InputSystem::GetInstance()->DrivingPadUnplugged());
+  ApplyWindowPause(GraphicsClient::GetInstance()->TakeFocusChanges(),
+                   InputSystem::GetInstance()->DrivingPadUnplugged());
 }

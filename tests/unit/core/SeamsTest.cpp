@@ -45,7 +45,9 @@ TEST(Seams, TheCheckNamesEachSeamLeftEmpty) {
       RequireSeams();
       ADD_FAILURE() << "an empty seam was let through";
     } catch (const std::logic_error& e) {
-      for (const std::string& name : c.named) EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      for (const std::string& name : c.named) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      }
     }
   }
   EXPECT_EQ(UnfilledSeams(), std::vector<std::string>{}) << "the game fills them all";

@@ -64,7 +64,9 @@ TEST_F(SceneGameTest, CtrlUShowsAndHidesTheColliderOverlays) {
   Frame(1.0f);
   const auto overlays = [] {
     int count = 0;
-    for (const GameObject* object : GameObjectManager::GetInstance()->objects_) count += object->type_ == ObjectType::Debug;
+    for (const GameObject* object : GameObjectManager::GetInstance()->objects_) {
+      count += object->type_ == ObjectType::Debug;
+    }
     return count;
   };
   data_->KeyDown(kCtrl);
