@@ -1,13 +1,12 @@
 #include "app/EngineSteps.h"
 
+#include "app/Settings.h"
 #include "core/DataPaths.h"
 #include "core/Engine.h"
-#include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
 #include "core/SceneManager.h"
-#include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"
@@ -17,7 +16,6 @@
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
-#include "graphics/ColliderOverlay.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/GraphicsClient.h"
 #include "graphics/GraphicsLinks.h"
@@ -27,6 +25,7 @@
 #include "platform/FileLocations.h"
 #include "scenes/SceneLinks.h"
 #include "scenes/WorldMaps.h"
+#include "scenes/WindowPause.h"
 #include "ui/HudPasses.h"
 #include "ui/UIManager.h"
 
@@ -68,21 +67,22 @@ std::vector<std::function<void()>> DefaultShutdownSteps() {
   };
 }
 
+std::function<void()> DefaultAfterUpdate() { return PauseForWindow; }
+
 void ConnectLayers() {
+  // gameplay: Collisions, ObjectPass, ObjectFactories (scenery, player, characters)
   InstallObjectRules();
-  InstallGraphicsLinks();
-  InstallHudPasses();
-  InstallSceneLinks();
-  InstallWorldMaps();
+  InstallPlayerFactory();
+  InstallNPCFactory();
+  InstallGraphicsLinks();  // graphics: View
+  InstallHudPasses();      // ui: HudPassList
+  InstallSceneLinks();     // scenes: OpeningScene, ButtonActionTable
+  InstallWorldMaps();      // scenes: the maps MapManager loads
 }
 
 void RegisterSystems(Engine& engine) {
   engine.AddSystem(InputSystem::GetInstance());
-  InputSystem::GetInstance()->SetPlayQuery([] { return !isPaused && IsGameplaySceneActive(); });
   engine.AddSystem(GameObjectManager::GetInstance());
-  InstallColliderOverlays();
-  InstallPlayerFactory();
-  InstallNPCFactory();
   engine.AddSystem(EmitterManager::GetInstance());
   engine.AddSystem(SceneManager::GetInstance());
   engine.AddSystem(EncounterManager::GetInstance());

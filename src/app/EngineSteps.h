@@ -10,12 +10,15 @@ std::vector<std::function<void()>> DefaultDataSteps();
 // Fetches the sound system and initialises it (outside every guard).
 std::function<void()> DefaultSoundStartup();
 
+// The scenes' pause policy, once the window has pumped its events.
+std::function<void()> DefaultAfterUpdate();
+
 // The teardown order: settings, scenes, then the managers.
 std::vector<std::function<void()>> DefaultShutdownSteps();
 
-// Fills every seam a lower layer owns with what the layers above it provide
-// (rules, views, HUD passes, scenes, button actions, the world's maps). Before
-// any system is built.
+// Fills every seam of core/Seams.h with what the layers above its owner
+// provide, each layer through its own install function. Before any system is
+// built; RequireSeams checks the result.
 void ConnectLayers();
 
 // Registers the ten systems, each through its getter, in the fixed order.

@@ -6,10 +6,11 @@
 
 #include "app/EngineSteps.h"
 #include "app/EscapedError.h"
+#include "app/Settings.h"
 #include "core/AccessibilityShortcuts.h"
 #include "core/Engine.h"
 #include "core/EngineGlobals.h"
-#include "core/Settings.h"
+#include "core/Seams.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/GraphicsClient.h"
 #include "platform/ErrorDialog.h"
@@ -31,9 +32,11 @@ void ApplyWindowOptions(const WindowOptions& window) {
 
 Engine* StartEngine(TickSource& ticks, const WindowOptions& window) {
   ConnectLayers();
+  RequireSeams();
   Engine* engine = new Engine(ticks);
   engine->SetDataSteps(DefaultDataSteps());
   engine->SetSoundStartup(DefaultSoundStartup());
+  engine->SetAfterUpdate(DefaultAfterUpdate());
   engine->SetShutdownSteps(DefaultShutdownSteps());
   RegisterSystems(*engine);
   // The random choices are reseeded from the clock the frames run on, so a run

@@ -13,8 +13,9 @@ class TickSource;
 int RunGame(TickSource& ticks, const WindowOptions& window = {});
 
 // The game's engine on the given clock, started as the game starts it (layers
-// connected, data, sound and systems up, the settings read, then the window
-// options); the caller runs its frames.
+// connected and checked, data, sound and systems up, the settings read, then
+// the window options); the caller runs its frames. A seam left unfilled
+// throws std::logic_error naming it, before anything starts.
 Engine* StartEngine(TickSource& ticks, const WindowOptions& window = {});
 // The engine's ordered shutdown; deletes it.
 void StopEngine(Engine* engine);

@@ -2,8 +2,8 @@
 
 #include <cereal/types/polymorphic.hpp>
 
-#include "core/CollisionRules.h"
 #include "core/GameObject.h"
+#include "core/Seams.h"
 
 Module* CircleCollider::Clone() const {
   auto* copy = new CircleCollider(*this);

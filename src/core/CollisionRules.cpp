@@ -1,10 +1,5 @@
 #include "core/CollisionRules.h"
 
-CollisionRules& Collisions() {
-  static CollisionRules rules;
-  return rules;
-}
-
 BoxResponse CollisionRules::BoxResponseOf(CollisionBits first, bool firstMoves, CollisionBits second,
                                           bool secondMoves) const {
   if ((first & shots) && (second & stopsShots)) return BoxResponse::kStopFirst;

@@ -21,8 +21,8 @@ enum class BoxResponse {
 
 // What a touch means for the game: the colliders find the touches and ask the
 // masks below which response the two categories take; the gameplay layer
-// fills masks and responses at start-up. With none installed a touch only
-// moves boxes apart.
+// fills masks and responses at start-up (Collisions, core/Seams). Left empty
+// a touch only moves boxes apart.
 struct CollisionRules {
   // Shots: their box stops on a box of stopsShots, their circle meets every
   // circle that is no shot.
@@ -44,6 +44,3 @@ struct CollisionRules {
   // Whether exactly one of two overlapping circles is a shot.
   bool ShotMeetsTarget(CollisionBits first, CollisionBits second) const;
 };
-
-// The process-wide rules.
-CollisionRules& Collisions();

@@ -71,6 +71,12 @@ void Engine::Update() {
       }
     }
   }
+  if (!afterUpdate_) return;
+  try {
+    afterUpdate_();
+  } catch (const EngineException& e) {
+    Report(e);
+  }
 }
 
 void Engine::Draw() {

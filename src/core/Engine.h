@@ -16,15 +16,17 @@ class Engine {
  public:
   using Step = std::function<void()>;
 
-  // No data steps, sound start-up or shutdown steps until they are set: the
-  // program that runs the engine gives the game's own.
+  // No data steps, sound start-up, after-update or shutdown steps until they
+  // are set: the program that runs the engine gives the game's own.
   explicit Engine(TickSource& ticks);
 
   void AddSystem(ISystem* system);
   // The data steps (a damaged list stops the game with FatalError), sound
   // first, then every other system, each guarded.
   void Initialize();
-  void Update();      // every system's Update with dt_; code 73 ends the pass
+  // Every system's Update with dt_, then the after-update step; code 73 ends
+  // the pass at once.
+  void Update();
   void Draw();        // every system's Draw, unless the update pass stopped the game
   void Shutdown();    // the ordered teardown under one guard
   void RunFrame();    // one pass of the main loop: clock, Update, Draw, the wait for the display, count
@@ -32,6 +34,8 @@ class Engine {
   void SetDataSteps(std::vector<Step> steps) { dataSteps_ = std::move(steps); }
   void SetSoundStartup(Step step) { soundStartup_ = std::move(step); }
   void SetShutdownSteps(std::vector<Step> steps) { shutdownSteps_ = std::move(steps); }
+  // Runs after the last system's update, before any draw, guarded as a system is.
+  void SetAfterUpdate(Step step) { afterUpdate_ = std::move(step); }
 
   static constexpr float kMaxDt = 0.03f;  // a slow frame never moves the world further
 
@@ -50,5 +54,6 @@ class Engine {
   std::vector<Step> dataSteps_;
   Step soundStartup_;
   std::vector<Step> shutdownSteps_;
+  Step afterUpdate_;
   std::set<std::string> said_;  // every error text already written
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/EmitterLink.h"
 #include "core/EngineException.h"
 #include "core/ModuleLoader.h"
 #include "core/Physics.h"
@@ -48,12 +47,9 @@ void GameObject::ReleaseModules() {
   while (!modules_.empty()) {
     Module* module = modules_.front();
     modules_.erase(modules_.begin());
-    if (module->type_ != ModuleType::Emitter) {
-      delete module;
-    } else if (Emitters().release) {
-      // Already off our list, so the manager's own removal finds nothing to erase here.
-      Emitters().release(module);
-    }
+    // Off our list first: an emitter's destructor takes it off its manager's
+    // list and finds nothing of ours left to erase.
+    delete module;
   }
 }
 

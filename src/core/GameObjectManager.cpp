@@ -4,10 +4,9 @@
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
-#include "core/ObjectPassHooks.h"
+#include "core/Seams.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
-#include "core/ViewLink.h"
 
 GameObjectManager* GameObjectManager::instance_ = nullptr;
 
@@ -120,32 +119,15 @@ void GameObjectManager::Clear() {
   for (GameObject* object : doomed) delete object;
 }
 
-void GameObjectManager::SetDebugColliders(bool on) {
-  if (!on) {
-    std::erase_if(collidables_, [](const Collidable& c) { return c.object->type_ == ObjectType::Debug; });
-    std::vector<GameObject*> overlays;
-    std::erase_if(objects_, [&](GameObject* object) {
-      if (object->type_ != ObjectType::Debug) return false;
-      overlays.push_back(object);
-      return true;
-    });
-    for (GameObject* overlay : overlays) Delete(overlay);
-    return;
-  }
-  if (!overlayBuilder_) return;
-  const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    GameObject& target = *objects_[i];
-    std::vector<const char*> overlays;
-    switch (static_cast<int>(target.type_)) {
-      case 0: overlays = {"PlayerCollider", "Circle"}; break;
-      case 1:
-      case 5: overlays = {"InteractableCollider"}; break;
-      case 3: overlays = {"EnemyCollider", "Circle"}; break;
-      default: break;
-    }
-    for (const char* name : overlays) AddObject(overlayBuilder_(name, target));
-  }
+void GameObjectManager::DeleteAllOfType(ObjectType type) {
+  std::erase_if(collidables_, [type](const Collidable& c) { return c.object->type_ == type; });
+  std::vector<GameObject*> doomed;
+  std::erase_if(objects_, [&](GameObject* object) {
+    if (object->type_ != type) return false;
+    doomed.push_back(object);
+    return true;
+  });
+  for (GameObject* object : doomed) Delete(object);
 }
 
 bool FindPlayerPosition(glm::vec4& position) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,13 @@
 class CircleCollider;
 class GameObject;
 class SquareCollider;
+enum class ObjectType : std::int32_t;
 
 // The "Game Object Manager" engine system: owns every game object in insertion
 // order and runs the frame's object pass: delete the dead, cull, update,
 // collide, then the after-pass hook (the level's rescue count, ObjectPassHooks).
 class GameObjectManager : public ISystem {
  public:
-  // Builds the collider overlay named overlayName that follows target, or none.
-  using OverlayBuilder = std::function<GameObject*(const std::string& overlayName, GameObject& target)>;
-
   static GameObjectManager* GetInstance();  // created on first use
   static void DestroyInstance();            // deletes the objects, then the manager
 
@@ -35,12 +32,12 @@ class GameObjectManager : public ISystem {
   GameObject* FindObjectById(std::int32_t id) const;
   // Empties the list, tells the cleared hook, then deletes every object.
   void Clear();
-  // Adds an overlay per collider-carrying object, or deletes every overlay.
-  void SetDebugColliders(bool on);
+  // Takes every object of the type off the list at once, then tells the
+  // deleting hook of each and deletes it; the others keep their order.
+  void DeleteAllOfType(ObjectType type);
 
   // Read directly by the HUD and the render passes; changed only by the calls above.
   std::vector<GameObject*> objects_;
-  OverlayBuilder overlayBuilder_;  // installed by the overlay objects' owner
 
  private:
   // An on-screen object with a collider, as the culling found it.

@@ -7,7 +7,8 @@
 #include <glm/vec4.hpp>
 
 #include "core/EngineGlobals.h"
-#include "core/ViewLink.h"
+#include "core/SceneManager.h"
+#include "core/Seams.h"
 #include "platform/SdlInputSource.h"
 
 InputSystem* InputSystem::instance_ = nullptr;
@@ -62,7 +63,8 @@ void InputSystem::Update(float) {
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
   barPresses_.Apply(sample, [this] { return PointerOnBar(); });
-  const PadKeys::Mode mode = playQuery_ && playQuery_() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
+  // In the level being played the pad walks, aims and fights; elsewhere it points and clicks.
+  const PadKeys::Mode mode = !isPaused && IsGameplaySceneActive() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
   const bool b = pad_.Down(PadButton::B);
   padBack_ = b && !padBHeld_ && mode == PadKeys::Mode::Pages;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,6 +25,8 @@ using KeyBindings = std::vector<int>;
 // 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
 // until a pad stick moves it, and the mouse's again once the mouse moves. A
 // mouse button pressed on the window's bars, outside the picture, is ignored.
+// While a gameplay scene is live and the game runs unpaused, the pad walks,
+// aims and fights; elsewhere it points and clicks.
 class InputSystem : public ISystem {
  public:
   static InputSystem* GetInstance();  // created on first use
@@ -46,9 +47,6 @@ class InputSystem : public ISystem {
 
   // Replaces the keyboard and mouse (tests); nullptr restores the real ones.
   void SetSource(std::shared_ptr<InputSource> source);
-  // Whether the level is being played: there the pad walks, aims and fights;
-  // elsewhere (and without a query) it points and clicks.
-  void SetPlayQuery(std::function<bool()> query) { playQuery_ = std::move(query); }
 
   bool PadConnected() const { return pad_.connected; }
   // The pad that drove the game was pulled out since the sample before.
@@ -68,7 +66,6 @@ class InputSystem : public ISystem {
   void MoveCursorByPad(PadKeys::Mode mode);
   bool PointerOnBar();  // the mouse's pixel lies outside the picture
   std::shared_ptr<InputSource> source_;
-  std::function<bool()> playQuery_;
   PadKeys padKeys_;
   BarPressFilter barPresses_;
   PadState pad_;

@@ -6,23 +6,19 @@
 #include "core/EObject.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
-#include "core/IObject.h"
 #include "core/JsonList.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-std::map<std::int32_t, ObjectFactory>& Factories() {
-  static std::map<std::int32_t, ObjectFactory> factories = {
-      {1, [](const std::string& name) -> GameObject* { return new IObject(name); }},
-      {2, [](const std::string& name) -> GameObject* { return new EObject(name); }},
-  };
-  return factories;
-}
+// Scenery without colliders needs nothing above core.
+GameObject* BuildFlatScenery(const std::string& name) { return new EObject(name); }
 
 const ObjectFactory* FindFactory(std::int32_t type) {
-  const auto found = Factories().find(type);
-  return found == Factories().end() || !found->second ? nullptr : &found->second;
+  static const ObjectFactory flatScenery = BuildFlatScenery;
+  const auto found = ObjectFactories().find(type);
+  if (found != ObjectFactories().end() && found->second) return &found->second;
+  return type == static_cast<std::int32_t>(ObjectType::EObject) ? &flatScenery : nullptr;
 }
 
 // The file each level of the table was read from.
@@ -58,7 +54,7 @@ std::map<std::int32_t, std::vector<LevelObject>>& LevelTable() {
   return table;
 }
 
-void SetObjectFactory(std::int32_t type, ObjectFactory factory) { Factories()[type] = std::move(factory); }
+void SetObjectFactory(std::int32_t type, ObjectFactory factory) { ObjectFactories()[type] = std::move(factory); }
 
 GameObject* BuildObject(std::int32_t type, const std::string& name) {
   const ObjectFactory* factory = FindFactory(type);

@@ -1,23 +1,20 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/LevelObject.h"
+#include "core/Seams.h"
 
 class GameObject;
-
-// Builds the object of a level record from its name.
-using ObjectFactory = std::function<GameObject*(const std::string& name)>;
 
 // The level table: level number to that level's objects, in file order.
 std::map<std::int32_t, std::vector<LevelObject>>& LevelTable();
 
-// How records of an object type are built. Scenery (1, 2) is built in; the
-// player (0) and the characters (3) register theirs. Records of a type
-// without a factory are skipped.
+// How records of an object type are built (ObjectFactories, core/Seams):
+// scenery without colliders (2) is built in, gameplay fills the others.
+// Records of a type without a factory are skipped.
 void SetObjectFactory(std::int32_t type, ObjectFactory factory);
 
 // A new object of that type and name from the type's factory; none when the

@@ -9,9 +9,8 @@
 #include "core/FatalError.h"
 
 SceneManager* SceneManager::instance_ = nullptr;
-SceneManager::SceneBuilder SceneManager::openingScene_;
 
-SceneManager::SceneManager() : ISystem("Scene Manager"), firstScene_(openingScene_) {}
+SceneManager::SceneManager() : ISystem("Scene Manager"), firstScene_(OpeningScene()) {}
 
 SceneManager* SceneManager::GetInstance() {
   if (!instance_) instance_ = new SceneManager();

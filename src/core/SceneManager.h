@@ -6,13 +6,14 @@
 
 #include "core/IScene.h"
 #include "core/ISystem.h"
+#include "core/Seams.h"
 
 // The "Scene Manager" engine system: the live scenes in the order they were
 // appended, updated and drawn every frame, each deleted once it has asked to
 // leave and its fade-out has run out.
 class SceneManager : public ISystem {
  public:
-  using SceneBuilder = std::function<std::unique_ptr<IScene>()>;
+  using SceneBuilder = ::SceneBuilder;
 
   static SceneManager* GetInstance();  // created on first use
   static void DestroyInstance();       // deletes it and clears the global pointer
@@ -43,10 +44,7 @@ class SceneManager : public ISystem {
 
   std::vector<std::unique_ptr<IScene>> scenes_;
   bool levelComplete_ = false;  // every spirit of the level is rescued
-  SceneBuilder firstScene_;     // Initialize's builder; tests replace it
-
-  // Every new manager's firstScene_: the scenes install the splash at start-up.
-  static SceneBuilder openingScene_;
+  SceneBuilder firstScene_;     // Initialize's builder (OpeningScene's); tests replace it
 
  private:
   SceneManager();

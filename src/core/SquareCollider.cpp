@@ -4,11 +4,11 @@
 
 #include <cereal/types/polymorphic.hpp>
 
-#include "core/CollisionRules.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Physics.h"
+#include "core/Seams.h"
 #include "core/Transform.h"
 
 namespace {

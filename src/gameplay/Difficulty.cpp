@@ -1,10 +1,10 @@
 #include "gameplay/Difficulty.h"
 
-#include "core/EmitterLink.h"
 #include "core/GameObject.h"
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
+#include "graphics/EmitterManager.h"
 
 std::int32_t PlayerMaxHP = 3;
 std::int32_t BasmuMaxHP = 2;

@@ -3,7 +3,6 @@
 #include <cereal/types/polymorphic.hpp>
 #include <glm/geometric.hpp>
 
-#include "core/EmitterLink.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Physics.h"
@@ -12,6 +11,7 @@
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/Steering.h"
+#include "graphics/EmitterManager.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/VFXManager.h"
 

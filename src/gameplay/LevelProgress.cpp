@@ -4,8 +4,8 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "core/ObjectPassHooks.h"
 #include "core/SceneManager.h"
+#include "core/Seams.h"
 #include "gameplay/KodamaBehavior.h"
 #include "gameplay/PlayerBehavior.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
+#include "core/Seams.h"
 #include "core/SquareCollider.h"
-#include "core/ViewLink.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "gameplay/ObjectRules.h"
 
-#include "core/CollisionRules.h"
 #include "core/GameObject.h"
+#include "core/Seams.h"
 #include "core/SquareCollider.h"
 #include "gameplay/CollisionCategory.h"
 #include "gameplay/EnemyBehavior.h"

@@ -19,9 +19,9 @@
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
 #include "gameplay/Steering.h"
+#include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsModule.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/VFXManager.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/EmitterLink.h"
 #include "core/LevelLoader.h"
 #include "gameplay/CollisionCategory.h"
 #include "gameplay/ObjectLooks.h"
+#include "graphics/EmitterManager.h"
 
 namespace {
 

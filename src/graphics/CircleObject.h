@@ -3,7 +3,7 @@
 
 #include "core/GameObject.h"
 
-// Debug overlay of a circle collider ("Circle"), drawn over the scene.
+// Debug overlay of a circle collider, drawn over the scene.
 class CircleObject : public GameObject {
  public:
   CircleObject(const std::string& name, GameObject* target);  // throws code 49 as every object does

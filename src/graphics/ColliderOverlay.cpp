@@ -5,13 +5,10 @@
 #include "core/GameObjectManager.h"
 #include "core/Physics.h"
 #include "core/Transform.h"
-#include "graphics/CircleObject.h"
-#include "graphics/DebugObject.h"
 
 namespace {
 
 constexpr int kNoObject = 0;  // object ids start at 1
-
 
 // Looked up by id every frame, so a deleted target is never touched.
 GameObject* FindLiveTarget(int targetId) {
@@ -57,10 +54,3 @@ void CopyColliderPose(const OverlayPose& pose, float xOffset, float yOffset, flo
   pose.ownPhysics->velocity_ = pose.targetPhysics->velocity_;
   pose.ownPhysics->acceleration_ = pose.targetPhysics->acceleration_;
 }
-
-GameObject* MakeColliderOverlay(const std::string& name, GameObject& target) {
-  if (name == "Circle") return new CircleObject(name, &target);
-  return new DebugObject(name, &target);
-}
-
-void InstallColliderOverlays() { GameObjectManager::GetInstance()->overlayBuilder_ = MakeColliderOverlay; }

@@ -1,8 +1,6 @@
 #pragma once
 // What the two collider overlays share: finding their target by id and their
 // own modules.
-#include <string>
-
 #include "core/Module.h"
 
 class GameObject;
@@ -33,9 +31,3 @@ const Module* FollowCollider(GameObject& overlay, int targetId, ModuleType kind,
 // Moves the overlay onto the collider: the target's position plus the offset
 // at depth -1, the given scale, the target's rotation, velocity and acceleration.
 void CopyColliderPose(const OverlayPose& pose, float xOffset, float yOffset, float scaleX, float scaleY);
-
-// A new overlay following target: a CircleObject for "Circle", else a DebugObject.
-GameObject* MakeColliderOverlay(const std::string& name, GameObject& target);
-
-// Lets the object manager's debug switch build the overlays.
-void InstallColliderOverlays();

@@ -7,8 +7,8 @@
 // object it follows and is drawn over the scene as an isometric diamond.
 class DebugObject : public GameObject {
  public:
-  // name: "PlayerCollider", "InteractableCollider" or "EnemyCollider" (its
-  // module files). Throws code 49 as every object does.
+  // name: the overlay's own object, whose module files give its look. Throws
+  // code 49 as every object does.
   DebugObject(const std::string& name, GameObject* target);
   // Follows the target's box; clears its own alive flag once the target is
   // gone, dead or without a box. Code 48 when its own modules are missing.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/EmitterLink.h"
 #include "core/EngineException.h"
 #include "core/GameObject.h"
 #include "graphics/Emitter.h"
@@ -23,15 +22,10 @@ SdlTickSource& SdlTicks() {
 
 }  // namespace
 
-EmitterManager::EmitterManager() : ISystem("Emitter Manager"), ticks_(&SdlTicks()) {
-  Emitters().attach = [this](const std::string& archetype, GameObject* owner) { CreateEmitter(archetype, owner); };
-  Emitters().release = [this](Module* module) { ReleaseFromObject(module); };
-}
+EmitterManager::EmitterManager() : ISystem("Emitter Manager"), ticks_(&SdlTicks()) {}
 
 EmitterManager::~EmitterManager() {
   while (!emitters_.empty()) RemoveEmitter(emitters_.front());
-  // Objects outlive the manager at shutdown: from now on they release nothing.
-  Emitters() = {};
 }
 
 EmitterManager* EmitterManager::GetInstance() {
@@ -125,4 +119,13 @@ void EmitterManager::Update(float dt) {
       throw;
     }
   }
+}
+
+void AttachEmitter(const std::string& archetype, GameObject* owner) {
+  if (EmitterManager::Exists()) EmitterManager::GetInstance()->CreateEmitter(archetype, owner);
+}
+
+void RemoveFirstEmitter(GameObject* owner) {
+  Module* emitter = owner->GetModule(ModuleType::Emitter);
+  if (emitter && EmitterManager::Exists()) EmitterManager::GetInstance()->ReleaseFromObject(emitter);
 }

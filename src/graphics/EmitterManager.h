@@ -40,6 +40,9 @@ class EmitterManager : public ISystem {
   // Takes a listed emitter off the list and its owner without destroying it.
   // False when it was not listed.
   bool Detach(Emitter* emitter);
+  // Takes an emitter module off its owner and destroys it, listed or not (a
+  // copy); a module that is no Emitter is left alone.
+  void ReleaseFromObject(Module* module);
 
   // Where CreateEmitter reads the time (SDL's ticks unless a test substitutes one).
   void SetTickSource(TickSource* ticks);
@@ -51,8 +54,15 @@ class EmitterManager : public ISystem {
  private:
   EmitterManager();
   std::shared_ptr<const EmitterArchetype> Find(const std::string& name) const;  // the first of that name
-  void ReleaseFromObject(Module* module);
 
   TickSource* ticks_;
   static EmitterManager* instance_;
 };
+
+// Attaches the named archetype's emitter to owner while a manager exists
+// (none during shutdown, nor in a test that makes none): CreateEmitter's codes.
+void AttachEmitter(const std::string& archetype, GameObject* owner);
+
+// Releases the object's first emitter while a manager exists; an object
+// without one is left alone.
+void RemoveFirstEmitter(GameObject* owner);

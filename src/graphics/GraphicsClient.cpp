@@ -3,14 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <iostream>
+#include <utility>
 
 #include "core/DebugKeys.h"
 #include "core/EngineException.h"
-#include "core/EngineGlobals.h"
 #include "core/FatalError.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
-#include "core/SceneManager.h"
 #include "core/WindowedSize.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
@@ -21,7 +20,6 @@
 #include "graphics/TextData.h"
 
 GraphicsClient* GraphicsClient::instance_ = nullptr;
-std::function<void()> GraphicsClient::openPauseOverlay_;
 bool showVelocities = false;
 
 namespace {
@@ -87,8 +85,6 @@ void GraphicsClient::Update(float) {
   InputSystem* input = InputSystem::GetInstance();
   if (input->GetKeyState(kF11) == KeyState::Pressed) SetFullscreen(!fullscreen_);
   PumpEvents();
-  // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
-  if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
   // A switch to or from fullscreen need not bring a resize event: the size is checked every frame.
   FitViewport();
@@ -143,6 +139,7 @@ void GraphicsClient::RecordWindowedSize(int width, int height) {
 }
 
 void GraphicsClient::PumpEvents() {
+  focusChanges_.clear();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (AsksToQuit(event)) {
@@ -161,20 +158,17 @@ void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
       FitViewport();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (!IsGameplaySceneActive()) isPaused = false;
+      focusChanges_.push_back(FocusChange::Gained);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (!isPaused) PauseWithOverlay();
+      focusChanges_.push_back(FocusChange::Lost);
       break;
     default:
       break;
   }
 }
 
-void GraphicsClient::PauseWithOverlay() {
-  isPaused = true;
-  if (IsGameplaySceneActive() && openPauseOverlay_) openPauseOverlay_();
-}
+std::vector<FocusChange> GraphicsClient::TakeFocusChanges() { return std::exchange(focusChanges_, {}); }
 
 void GraphicsClient::FollowPlayer() {
   Camera* camera = Camera::GetInstance();

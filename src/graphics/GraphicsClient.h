@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-#include <functional>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -10,6 +10,9 @@
 #include "core/ISystem.h"
 #include "core/WindowedSize.h"
 #include "graphics/PictureViewport.h"
+
+// A change of the window's focus, as the event pump saw it.
+enum class FocusChange { Lost, Gained };
 
 // The "GraphicsClient" engine system: the window, the main GL context, the
 // frame's event pump and the draw pass that ends in the buffer swap.
@@ -46,8 +49,9 @@ class GraphicsClient : public ISystem {
   glm::ivec2 windowedSize_{kDefaultWindowedWidth, kDefaultWindowedHeight};
   PictureViewport viewport_;  // the last one set, in drawable pixels
 
-  // Opens the pause overlay when the window loses focus in play; the scenes install it.
-  static std::function<void()> openPauseOverlay_;
+  // This frame's focus changes in the order the events came, and forgets them:
+  // the scenes decide what they mean for the pause once the update pass is over.
+  std::vector<FocusChange> TakeFocusChanges();
 
  private:
   GraphicsClient() : ISystem("GraphicsClient") {}
@@ -56,8 +60,8 @@ class GraphicsClient : public ISystem {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // A resize of the plain window (not fullscreen, not maximised) is the player's new size.
   void RecordWindowedSize(int width, int height);
-  void PauseWithOverlay();  // pauses; over a playing scene the pause page opens too
   void FollowPlayer();
+  std::vector<FocusChange> focusChanges_;  // since the last pump began
   static GraphicsClient* instance_;
 };
 

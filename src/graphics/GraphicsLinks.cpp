@@ -1,7 +1,6 @@
 #include "graphics/GraphicsLinks.h"
 
-#include "core/Settings.h"
-#include "core/ViewLink.h"
+#include "core/Seams.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicsClient.h"
 
@@ -16,8 +15,4 @@ CameraView ViewOfCamera() {
 
 void InstallGraphicsLinks() {
   View() = {ViewOfCamera, GetScreenToNDC};
-  WindowMode() = {[] { return GraphicsClient::GetInstance()->fullscreen_; },
-                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); },
-                  [] { return GraphicsClient::GetInstance()->windowedSize_; },
-                  [](glm::ivec2 size) { GraphicsClient::GetInstance()->SetWindowedSize(size); }};
 }

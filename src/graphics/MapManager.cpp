@@ -8,11 +8,11 @@
 
 #include "core/EngineException.h"
 #include "core/FatalError.h"
+#include "core/Seams.h"
 #include "graphics/TextureManager.h"
 #include "platform/FileSystem.h"
 
 MapManager* MapManager::instance_ = nullptr;
-std::vector<std::string> MapManager::worldMaps_;
 
 namespace {
 
@@ -37,7 +37,7 @@ MapManager* MapManager::GetInstance() {
   if (!instance_) {
     auto maps = std::make_unique<MapManager>(kBackgroundsFolder);
     BuildOrStop([&] {
-      for (const std::string& name : worldMaps_) maps->LoadMap(name);
+      for (const std::string& name : WorldMaps()) maps->LoadMap(name);
     });
     instance_ = maps.release();
   }

@@ -12,7 +12,7 @@ bool CompareChunkNames(const std::string& a, const std::string& b);
 // its height is the isometric depth scale.
 class MapManager {
  public:
-  // Created on first use with the maps of worldMaps_. A map folder it cannot
+  // Created on first use with the maps of WorldMaps() (core/Seams.h). A map folder it cannot
   // take is a FatalError naming the folder; nothing remains, a next call retries.
   static MapManager* GetInstance();
   static bool Exists();            // without creating it
@@ -35,10 +35,6 @@ class MapManager {
   std::vector<glm::vec2> mapSizes_;                   // per map, pixels
   std::vector<glm::vec2> chunkSizes_;                 // per map, first chunk's pixels
   std::vector<std::string> mapNames_;                 // in load order
-
-  // The map folders every new registry loads, in this order (map 0 the
-  // floor); the game names them at start-up. None: a registry without maps.
-  static std::vector<std::string> worldMaps_;
 
  private:
   std::string backgroundsFolder_;

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/Seams.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/Emitter.h"
 #include "graphics/EmitterManager.h"
-#include "graphics/HudPassList.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"

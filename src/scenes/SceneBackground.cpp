@@ -3,7 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "graphics/DrawQueue.h"
-#include "graphics/SceneDraw.h"
+#include "scenes/SceneDraw.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "scenes/SceneConfirm.h"
 
 #include "graphics/MessageData.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
+#include "scenes/SceneDraw.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
 #include "graphics/TextureManager.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/ScenePause.h"
 #include "ui/UIManager.h"
 

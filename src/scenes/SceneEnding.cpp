@@ -7,7 +7,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/EmitterLink.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
@@ -22,10 +21,10 @@
 #include "graphics/DrawQueue.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/GraphicsModule.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
 #include "scenes/SceneWin.h"
 #include "ui/UIManager.h"

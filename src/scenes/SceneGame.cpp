@@ -15,7 +15,8 @@
 #include "gameplay/EncounterManager.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerBehavior.h"
-#include "graphics/SceneDraw.h"
+#include "scenes/DebugColliders.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneEnding.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSound.h"
@@ -75,7 +76,7 @@ void SceneGame::Update(float) {
 void SceneGame::DebugKeys() {
   if (Pressed('U')) {
     showDebugColliders = !showDebugColliders;
-    GameObjectManager::GetInstance()->SetDebugColliders(showDebugColliders);
+    SetDebugColliders(showDebugColliders);
   }
   if (Pressed('1')) ToggleMusicMute();
   if (Pressed('2')) EncounterManager::GetInstance()->KillLiveEnemies();

@@ -2,14 +2,11 @@
 
 #include <memory>
 
-#include "core/SceneManager.h"
-#include "graphics/GraphicsClient.h"
+#include "core/Seams.h"
 #include "scenes/ButtonActions.h"
-#include "scenes/ScenePause.h"
 #include "scenes/SceneSplash.h"
 
 void InstallSceneLinks() {
-  SceneManager::openingScene_ = [] { return std::make_unique<SceneSplash>(); };
-  GraphicsClient::openPauseOverlay_ = OpenPauseOverlay;
+  OpeningScene() = [] { return std::make_unique<SceneSplash>(); };
   InstallButtonActions();
 }

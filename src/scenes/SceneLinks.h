@@ -1,6 +1,5 @@
 #pragma once
 
 // Installs what the layers below ask of the scenes: the first scene a new
-// scene manager builds (the splash), the pause overlay that a lost focus
-// opens, and the button actions.
+// scene manager builds (the splash) and the button actions.
 void InstallSceneLinks();

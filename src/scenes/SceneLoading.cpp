@@ -8,8 +8,8 @@
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/TextureManager.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneMenu.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gameplay/Scenery.h"
 #include "graphics/Camera.h"
 #include "graphics/EmitterManager.h"
-#include "graphics/SceneDraw.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
 #include "scenes/SceneTutorial.h"

@@ -5,7 +5,7 @@
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
-#include "graphics/SceneDraw.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneLoading.h"
 #include "scenes/SceneSound.h"
 

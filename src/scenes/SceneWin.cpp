@@ -8,7 +8,7 @@
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/SceneDraw.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
 #include "ui/UIManager.h"
 

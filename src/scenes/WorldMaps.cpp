@@ -1,5 +1,5 @@
 #include "scenes/WorldMaps.h"
 
-#include "graphics/MapManager.h"
+#include "core/Seams.h"
 
-void InstallWorldMaps() { MapManager::worldMaps_ = {"Overworld1", "OverworldShadow", "TutorialShadow"}; }
+void InstallWorldMaps() { WorldMaps() = {"Overworld1", "OverworldShadow", "TutorialShadow"}; }

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-std::map<std::string, std::function<void()>> ButtonActionTable;
-
 namespace {
 
 // Flushed, like the game's other progress lines.

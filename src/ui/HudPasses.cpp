@@ -8,6 +8,7 @@
 #include "core/GameObject.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
+#include "core/Seams.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
 #include "gameplay/EnemyIndicator.h"
@@ -15,7 +16,6 @@
 #include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/HudPassList.h"
 #include "graphics/PassHelpers.h"
 #include "graphics/PictureViewport.h"
 

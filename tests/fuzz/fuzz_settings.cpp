@@ -1,5 +1,5 @@
 #include "FuzzReader.h"
-#include "core/Settings.h"
+#include "app/Settings.h"
 
 // The settings file never stops the game: nothing may escape, and what is
 // read must be written back in full.

@@ -9,6 +9,7 @@
 #include "core/EngineGlobals.h"
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/GraphicsClient.h"
+#include "scenes/WindowPause.h"
 #include "support/GlmPrint.h"
 
 namespace {
@@ -71,6 +72,8 @@ TEST(GraphicsClient, ClosingTheWindowQuitsThoughTheLoadersHiddenWindowLives) {
   EXPECT_EQ(client->window_, nullptr);
 }
 
+// The window records what it saw; the scenes' step after the update pass
+// turns it into the pause, as the engine runs the two.
 TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {
   GraphicsClient* client = StartGraphics();
   for (int i = 0; i < 5; ++i) {  // let the window's own mapping and focus events pass
@@ -79,11 +82,22 @@ TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {
   }
   isPaused = false;
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   client->Update(0.0f);
+  EXPECT_FALSE(isPaused) << "the window decides nothing itself";
+  PauseForWindow();
   EXPECT_TRUE(isPaused);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   client->Update(0.0f);
+  client->Update(0.0f);  // a frame's record is only that frame's
+  PauseForWindow();
+  EXPECT_TRUE(isPaused);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  client->Update(0.0f);
+  PauseForWindow();
   EXPECT_FALSE(isPaused);
+  EXPECT_TRUE(client->TakeFocusChanges().empty()) << "taken once";
 }
 
 // Runs frames until the window has the size, for at most two seconds.

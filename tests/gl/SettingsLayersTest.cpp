@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "core/DataPaths.h"
 #include "core/EngineGlobals.h"
 #include "core/InputSystem.h"
-#include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/DrawFunctions.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/PictureViewport.h"
-#include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
+#include "scenes/SceneDraw.h"
 #include "scenes/ScenePause.h"
 #include "support/AudioFixture.h"
 #include "support/TempDir.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/EngineSteps.h"
+#include "core/Seams.h"
 #include "support/ResetGlobals.h"
 
 namespace {
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ConnectLayers();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAroundEachTest);
+  RequireSeams();
   return RUN_ALL_TESTS();
 }

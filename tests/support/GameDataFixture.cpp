@@ -1,8 +1,8 @@
 #include "support/GameDataFixture.h"
 
 #include "app/EngineSteps.h"
+#include "app/Settings.h"
 #include "core/InputSystem.h"
-#include "core/Settings.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"

@@ -105,6 +105,9 @@ PlayerFixture::PlayerFixture(const PlayerTuning& tuning) {
   RegisterPlayerAnimations();
   RegisterDashEffects();
   InstallPlayerFactory();
+  // Without the game's characters: a shot is built only in a test that gives
+  // its own projectile kind.
+  SetObjectFactory(3, nullptr);
   Boundaries.clear();
   FloorMaterials.clear();
   drawQueue.clear();

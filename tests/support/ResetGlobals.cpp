@@ -2,14 +2,13 @@
 
 #include "app/EngineSteps.h"
 #include "core/DataPaths.h"
-#include "core/EmitterLink.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
 #include "core/SceneManager.h"
-#include "core/Settings.h"
+#include "app/Settings.h"
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/Difficulty.h"
@@ -95,7 +94,6 @@ void RestoreSources() {
 
 // The seams as the test program's start connected them.
 void Reconnect() {
-  Emitters() = {};
   SetObjectFactory(static_cast<std::int32_t>(ObjectType::PlayerObject), nullptr);
   SetObjectFactory(static_cast<std::int32_t>(ObjectType::NPCObject), nullptr);
   ResetToggleActions();

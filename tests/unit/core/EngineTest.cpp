@@ -119,9 +119,23 @@ TEST_F(EngineTest, AFailingSystemIsReportedAndTheRestStillRun) {
   EXPECT_TRUE(isRunning);
 }
 
+// The scenes' pause policy runs there: after the window's events, before any draw.
+TEST_F(EngineTest, TheAfterUpdateStepRunsOnceTheLastSystemHasUpdatedGuarded) {
+  engine_.SetAfterUpdate([this] {
+    journal_.push_back("after");
+    throw EngineException(5, "after failed");
+  });
+  testing::internal::CaptureStderr();
+  engine_.RunFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after failed\n");
+  EXPECT_EQ(journal_, (std::vector<std::string>{"A:update", "Sound System:update", "B:update", "after", "A:draw",
+                                                "Sound System:draw", "B:draw", "wait"}));
+}
+
 TEST_F(EngineTest, QuitCodeEndsTheUpdatePassAndSkipsTheDraw) {
   sound_.throwIn_ = "update";
   sound_.throwCode_ = 73;
+  engine_.SetAfterUpdate([this] { journal_.push_back("after"); });
   testing::internal::CaptureStderr();
   engine_.RunFrame();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Sound System failed update\n");

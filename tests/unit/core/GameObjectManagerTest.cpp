@@ -3,18 +3,18 @@
 #include <functional>
 #include <memory>
 
+#include "core/CircleCollider.h"
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
-#include "core/ObjectPassHooks.h"
-#include "core/CircleCollider.h"
+#include "core/Physics.h"
+#include "core/SceneManager.h"
+#include "core/Seams.h"
+#include "core/SquareCollider.h"
 #include "gameplay/CollisionCategory.h"
 #include "gameplay/EnemyBehavior.h"
-#include "core/Physics.h"
 #include "gameplay/ProjectileBehavior.h"
-#include "core/SquareCollider.h"
 #include "graphics/Camera.h"
-#include "core/SceneManager.h"
 #include "support/InertEnemy.h"
 #include "support/ObjectFixture.h"
 
@@ -41,7 +41,6 @@ class GameObjectManagerTest : public ::testing::Test {
   void TearDown() override {
     SceneManager::GetInstance()->scenes_.clear();
     SceneManager::GetInstance()->levelComplete_ = false;
-    manager_->overlayBuilder_ = nullptr;
     isPaused = false;
   }
   template <class T = Probe>
@@ -239,24 +238,22 @@ TEST_F(GameObjectManagerTest, LookupsAndNullObjects) {
   EXPECT_EQ(manager_->objects_.size(), 1u);
 }
 
-TEST_F(GameObjectManagerTest, DebugCollidersByKindAndOffAgain) {
-  std::vector<std::string> built;
-  data_.Define("Overlay");
-  manager_->overlayBuilder_ = [&](const std::string& name, GameObject&) -> GameObject* {
-    built.push_back(name);
-    auto* overlay = new Probe("Overlay");
-    overlay->type_ = ObjectType::Debug;
-    return overlay;
+// The overlays' switch going off: every object of the type goes at once,
+// each told to the deleting hook, and the others keep their order.
+TEST_F(GameObjectManagerTest, DeletingEveryObjectOfATypeKeepsTheOthersInOrder) {
+  const ObjectPassHooks game = ObjectPass();
+  std::vector<std::string> deleting;
+  ObjectPass().deleting = [&](GameObject& object) {
+    deleting.push_back(object.name_ + " of " + std::to_string(manager_->objects_.size()));
   };
-  const std::vector<GameObject*> kept = {Add("Player", 0, 0, 0), Add("Tree1", 0, 0, 1), Add("Rock1", 0, 0, 2),
-                                         Add("Tree2", 0, 0, 1), Add("Basmu", 0, 0, 3)};
-  manager_->SetDebugColliders(true);
-  const std::vector<std::string> expected = {"PlayerCollider",       "Circle",        "InteractableCollider",
-                                             "InteractableCollider", "EnemyCollider", "Circle"};
-  EXPECT_EQ(built, expected);
-  EXPECT_EQ(manager_->objects_.size(), 11u);
-  manager_->SetDebugColliders(false);
+  GameObject* player = Add("Player", 0, 0, 0);
+  Add("Overlay1", 0, 0, 4);
+  const std::vector<GameObject*> kept = {player, Add("Tree1", 0, 0, 1), Add("Basmu", 0, 0, 3)};
+  Add("Overlay2", 0, 0, 4);
+  manager_->DeleteAllOfType(ObjectType::Debug);
+  ObjectPass() = game;
   EXPECT_EQ(manager_->objects_, kept);
+  EXPECT_EQ(deleting, (std::vector<std::string>{"Overlay1 of 3", "Overlay2 of 3"}));
 }
 
 }  // namespace

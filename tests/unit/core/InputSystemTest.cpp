@@ -6,7 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/InputSystem.h"
-#include "core/ViewLink.h"
+#include "core/Seams.h"
 #include "graphics/Camera.h"
 #include "graphics/PictureViewport.h"
 #include "platform/SdlInputSource.h"

@@ -7,7 +7,11 @@
 #include "core/EngineGlobals.h"
 #include "core/InputSystem.h"
 #include "core/PadKeys.h"
+#include "core/SceneManager.h"
+#include "graphics/Camera.h"
+#include "graphics/GraphicsClient.h"
 #include "support/FakeInputSource.h"
+#include "support/NamedScene.h"
 
 namespace {
 
@@ -159,8 +163,11 @@ TEST_F(PadCursor, OnPagesTheStickMovesTheCursorUntilTheMouseMoves) {
   EXPECT_NEAR(Cursor().y, 50.0f, 0.5f);
 }
 
+// The level being played: a gameplay scene is live and the game runs.
+void Play() { SceneManager::GetInstance()->AppendScene(std::make_unique<NamedScene>("Game")); }
+
 TEST_F(PadCursor, InTheLevelTheRightStickAimsFromTheMiddleAndTheLeftStickWalks) {
-  input_->SetPlayQuery([] { return true; });
+  Play();
   fake_->pad_.rightX = -1.0f;
   fake_->pad_.leftY = -1.0f;
   Frame();
@@ -175,8 +182,6 @@ TEST_F(PadCursor, InTheLevelTheRightStickAimsFromTheMiddleAndTheLeftStickWalks) 
 }
 
 TEST_F(PadCursor, BIsThePagesBackOnceAPressAndNothingInPlay) {
-  bool playing = false;
-  input_->SetPlayQuery([&] { return playing; });
   fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
   Frame();
   EXPECT_TRUE(input_->PadBackPressed());
@@ -184,10 +189,16 @@ TEST_F(PadCursor, BIsThePagesBackOnceAPressAndNothingInPlay) {
   EXPECT_FALSE(input_->PadBackPressed()) << "a held B goes back once";
   fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = false;
   Frame();
-  playing = true;
+  Play();
   fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
   Frame();
   EXPECT_FALSE(input_->PadBackPressed());
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = false;
+  Frame();
+  isPaused = true;  // the pause page over the level is a page again
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
+  Frame();
+  EXPECT_TRUE(input_->PadBackPressed());
 }
 
 TEST_F(PadCursor, PullingOutTheDrivingPadIsSeenForOneSample) {

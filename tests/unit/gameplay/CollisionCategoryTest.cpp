@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/Seams.h"
+
 namespace {
 
 constexpr ObjectType kPlayer = ObjectType::PlayerObject, kScenery = ObjectType::IObject,

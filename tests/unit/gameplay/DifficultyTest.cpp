@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/EmitterLink.h"
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/Hitpoints.h"
 #include "graphics/Emitter.h"

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "graphics/CircleObject.h"
 #include "graphics/ColliderOverlay.h"
-#include "core/DataPaths.h"
 #include "graphics/DebugObject.h"
 #include "core/GameObjectManager.h"
 #include "core/ModuleLoader.h"
@@ -115,34 +113,6 @@ TEST_F(ColliderOverlayTest, OverlayOfADeadTargetEndsBeforeTheTargetGoes) {
   target->alive_ = false;
   box->Update(0.016f);
   EXPECT_FALSE(box->alive_);
-}
-
-TEST_F(ColliderOverlayTest, DebugSwitchBuildsTheOverlayClassesByName) {
-  InstallColliderOverlays();
-  fixture_.Define("EnemyCollider");
-  fixture_.WriteModule("EnemyCollider", "Graphics",
-                       ObjectFixture::Record("Graphics", R"("name_": "Graphics", "textureName_": "box",
-                           "meshName_": "square1x1", "animations_": [], "numDirections_": 1)"));
-  GameObject* enemy = Add(new Prop("Target"));
-  enemy->type_ = ObjectType::NPCObject;
-  GameObjectManager::GetInstance()->SetDebugColliders(true);
-  const auto& objects = GameObjectManager::GetInstance()->objects_;
-  ASSERT_EQ(objects.size(), 3u);
-  EXPECT_NE(dynamic_cast<DebugObject*>(objects[1]), nullptr);
-  EXPECT_EQ(objects[1]->name_, "EnemyCollider");
-  EXPECT_NE(dynamic_cast<CircleObject*>(objects[2]), nullptr);
-  EXPECT_EQ(static_cast<CircleObject*>(objects[2])->target_, enemy->id_);
-}
-
-TEST(ColliderOverlayData, EveryOverlayNameBuildsFromTheGamesFiles) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(QUILM_SOURCE_DIR);
-  LoadDataPaths("Data/AllPaths.json");
-  for (const char* name : {"PlayerCollider", "InteractableCollider", "EnemyCollider", "Circle"}) {
-    SCOPED_TRACE(name);
-    EXPECT_NO_THROW(DebugObject(name, nullptr));
-  }
-  std::filesystem::current_path(previous);
 }
 
 }  // namespace

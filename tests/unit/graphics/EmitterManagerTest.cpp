@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/EmitterLink.h"
 #include "core/Engine.h"
 #include "core/EngineGlobals.h"
 #include "graphics/DrawQueue.h"
@@ -114,7 +113,7 @@ TEST_F(EmitterManagerTest, RemovingTakesTheEmitterOffItsObjectAndItsCount) {
   std::unique_ptr<Module> copy(second->Clone());  // not listed: ignored
   fx_.manager_->RemoveEmitter(static_cast<Emitter*>(copy.get()));
   EXPECT_EQ(fx_.manager_->emitters_.size(), 1u);
-  // The object's first emitter through the link the object model uses.
+  // The object's first emitter, as the level's behaviours drop one.
   RemoveFirstEmitter(target.get());
   RemoveFirstEmitter(target.get());
   EXPECT_TRUE(fx_.manager_->emitters_.empty());

@@ -64,6 +64,30 @@ TEST_F(SceneGameTest, CtrlFourEndsTheLevelAtTheNextUpdateOnlyWithTheDebugKeys) {
   EXPECT_TRUE(SceneManager::GetInstance()->FindScene("Background")->exiting_);  // dismissed with the level
 }
 
+// Ctrl+U puts the collider overlays over the level's own objects, and takes them away.
+TEST_F(SceneGameTest, CtrlUShowsAndHidesTheColliderOverlays) {
+  const DebugKeysOn debugKeys;
+  Append(std::make_unique<SceneGame>());
+  Frame(1.0f);
+  const auto overlays = [] {
+    int count = 0;
+    for (const GameObject* object : GameObjectManager::GetInstance()->objects_) {
+      count += object->type_ == ObjectType::Debug;
+    }
+    return count;
+  };
+  data_->KeyDown(kCtrl);
+  Frame();
+  Tap('U');
+  EXPECT_TRUE(showDebugColliders);
+  EXPECT_GT(overlays(), 2);
+  EXPECT_NE(GameObjectManager::GetInstance()->FindObject("PlayerCollider"), nullptr);
+  Tap('U');
+  EXPECT_FALSE(showDebugColliders);
+  EXPECT_EQ(overlays(), 0);
+  data_->KeyUp(kCtrl);
+}
+
 TEST_F(SceneGameTest, ACompletedLevelLeavesItsObjectsToTheEnding) {
   const struct {
     bool complete, running;

@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "app/Settings.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,6 +10,7 @@
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
 #include "core/WindowedSize.h"
+#include "graphics/GraphicsClient.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 
@@ -110,17 +111,12 @@ void ReadWindowLine(const std::string& line, WindowLines& read) {
 }
 
 void ApplyWindowLines(const WindowLines& read) {
-  WindowModeSetting& window = WindowMode();
-  if ((read.width || read.height) && window.windowedSize && window.setWindowedSize) {
-    const glm::ivec2 kept = window.windowedSize();
-    window.setWindowedSize({read.width.value_or(kept.x), read.height.value_or(kept.y)});
+  GraphicsClient* window = GraphicsClient::GetInstance();
+  if (read.width || read.height) {
+    const glm::ivec2 kept = window->windowedSize_;
+    window->SetWindowedSize({read.width.value_or(kept.x), read.height.value_or(kept.y)});
   }
-  if (read.fullscreen && window.setFullscreen) window.setFullscreen(*read.fullscreen);
-}
-
-glm::ivec2 SavedWindowedSize() {
-  const WindowModeSetting& window = WindowMode();
-  return window.windowedSize ? window.windowedSize() : glm::ivec2(kDefaultWindowedWidth, kDefaultWindowedHeight);
+  if (read.fullscreen) window->SetFullscreen(*read.fullscreen);
 }
 
 // Binds the line's action; true when its code names no key, which leaves the
@@ -196,14 +192,15 @@ void LoadSettings(const std::string& path) {
 
 void SaveSettings(const std::string& path) {
   const std::vector<int> bindings = InputSystem::GetInstance()->keyBindings_;
-  const glm::ivec2 windowed = SavedWindowedSize();
+  const GraphicsClient* window = GraphicsClient::GetInstance();
+  const glm::ivec2 windowed = window->windowedSize_;
   std::ostringstream out;
   out << "[Audio]\n"
       << "MasterVolume=" << BusVolume(kMasterBus) << "\n"
       << "MusicVolume=" << BusVolume(kMusicBus) << "\n"
       << "SfxVolume=" << BusVolume(kSfxBus) << "\n\n"
       << "[Window]\n"
-      << "Fullscreen=" << (!WindowMode().isFullscreen || WindowMode().isFullscreen() ? 1u : 0u) << "\n"
+      << "Fullscreen=" << (window->fullscreen_ ? 1u : 0u) << "\n"
       << "Width=" << windowed.x << "\n"
       << "Height=" << windowed.y << "\n\n"
       << "[Controls]\n";
@@ -220,8 +217,3 @@ void SaveSettings(const std::string& path) {
 }
 
 void ResetSaveNotice() { toldUnsaved = false; }
-
-WindowModeSetting& WindowMode() {
-  static WindowModeSetting link;
-  return link;
-}

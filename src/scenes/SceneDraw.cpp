@@ -1,4 +1,4 @@
-#include "graphics/SceneDraw.h"
+#include "scenes/SceneDraw.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/Settings.h"
 #include "core/InputSystem.h"
-#include "core/Settings.h"
 #include "core/SoundSystem.h"
 #include "graphics/GraphicsClient.h"
 #include "support/AudioFixture.h"

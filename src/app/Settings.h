@@ -1,9 +1,6 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 // Applies "Quilm.ini" (volumes, fullscreen, windowed size, key bindings);
 // never stops start-up. A volume outside 0..2 or a window side outside the
@@ -22,17 +19,3 @@ void ResetSaveNotice();
 
 // Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.
 void DefaultControls(std::vector<int>& bindings);
-
-// The window mode and windowed size the settings file keeps, which the
-// graphics layer owns: it installs all four at start-up. Without them the
-// file's window lines are ignored, and fullscreen and 1280 x 720 are saved, as
-// a new window starts.
-struct WindowModeSetting {
-  std::function<bool()> isFullscreen;
-  std::function<void(bool)> setFullscreen;
-  std::function<glm::ivec2()> windowedSize;
-  std::function<void(glm::ivec2)> setWindowedSize;
-};
-
-// The process-wide link.
-WindowModeSetting& WindowMode();

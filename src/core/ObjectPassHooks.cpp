@@ -1,6 +1,0 @@
-#include "core/ObjectPassHooks.h"
-
-ObjectPassHooks& ObjectPass() {
-  static ObjectPassHooks hooks;
-  return hooks;
-}

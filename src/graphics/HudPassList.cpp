@@ -1,6 +1,0 @@
-#include "graphics/HudPassList.h"
-
-std::vector<std::function<void()>>& HudPassList() {
-  static std::vector<std::function<void()>> passes;
-  return passes;
-}
