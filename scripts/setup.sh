@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libglew-dev libfreetype-dev libstb-dev libcereal-dev rapidjson-dev libglm-dev
   libgtest-dev fonts-dejavu-core fonts-averia-serif-gwf
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick openbox weston
   dpkg-dev file lintian desktop-file-utils appstream)
 # The fuzz build alone needs Debian's clang and its libFuzzer runtime.
 if [[ "${CMAKE_ARGS:-}" == *QUILM_FUZZ=ON* ]]; then PACKAGES+=(clang libclang-rt-14-dev); fi
