@@ -220,11 +220,14 @@ until_menu() {
 # until_level_shown NAME: waits for the forest level's fade-in (its floor's green
 # over most of the screen); prints the shot.
 until_level_shown() {
-  local path green
+  local path green least
+  # Of a screen with bars, only the picture can be floor.
+  least=$(awk -v w="$SCREEN_W" -v h="$SCREEN_H" -v pw="${PICTURE_AREA[2]}" -v ph="${PICTURE_AREA[3]}" \
+    'BEGIN { s = pw / 1280; if (ph / 720 < s) s = ph / 720; print 0.6 * 1280 * s * 720 * s / (w * h) }')
   for _ in $(seq 1 "$(patience 60)"); do
     path=$(shot "$1")
     green=$(probe "$path" share 80 130 50 60)
-    if more_than "$green" 0.6; then echo "$path"; return 0; fi
+    if more_than "$green" "$least"; then echo "$path"; return 0; fi
     sleep 1
   done
   fail "the level did not show (floor share $green after $(patience 60) looks; the machine was too slow?)"
@@ -281,4 +284,52 @@ again_on_screen() {
   local size=$1 wm=$2
   shift 2
   env -u QUILM_OWN_DISPLAY QUILM_SCREEN="$size" QUILM_WM="$wm" bash "$0" "$@"
+}
+# until_window_mode WIN fullscreen|windowed: waits until the window manager
+# holds the window in that mode, fullscreen filling the screen; leaves its
+# inside in WIN_AREA (X Y W H) and fails when time runs out.
+until_window_mode() {
+  local win=$1 mode=$2 state
+  for _ in $(seq 1 $(($(patience 10) * 5))); do
+    read -r -a WIN_AREA <<<"$(window_area "$win")"
+    state=windowed
+    fullscreen_state "$win" && [ "${WIN_AREA[*]}" = "0 0 $SCREEN_W $SCREEN_H" ] && state=fullscreen
+    [ "$state" = "$mode" ] && return 0
+    sleep 0.2
+  done
+  fail "the window is not $mode: inside ${WIN_AREA[*]} of a ${SCREEN_W}x$SCREEN_H screen, $(xprop -id "$win" _NET_WM_STATE)"
+}
+# expected_bars: the bars about the picture in PICTURE_AREA, "TOP BOTTOM LEFT RIGHT".
+expected_bars() {
+  awk -v w="${PICTURE_AREA[2]}" -v h="${PICTURE_AREA[3]}" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720
+    v = (h - 720 * s) / 2; u = (w - 1280 * s) / 2; printf "%d %d %d %d\n", v + 0.5, v + 0.5, u + 0.5, u + 0.5 }'
+}
+# bars_as_expected NAME SHOT: the black bars in PICTURE_AREA of the shot are
+# those about the centred 16:9 picture, give or take two pixels of rounding;
+# says them and fails otherwise.
+bars_as_expected() {
+  local i expected
+  read -r -a expected <<<"$(expected_bars)"
+  bars_of "$2$(area_arg)"
+  echo "$1: bars ${BARS[*]} (top bottom left right), expected ${expected[*]}"
+  for i in 0 1 2 3; do
+    [ $((BARS[i] - expected[i])) -le 2 ] && [ $((expected[i] - BARS[i])) -le 2 ] ||
+      fail "$1: black bars ${BARS[*]}, not ${expected[*]} about a centred 16:9 picture"
+  done
+}
+# until_settled NAME: screenshots until two in a row show the same picture
+# (pages fade in, and the fade's end is not announced); prints the last path.
+until_settled() {
+  local before="$SCRATCH/settling.png" path
+  rm -f "$before"
+  for _ in $(seq 1 "$(patience 20)"); do
+    path=$(shot "$1")
+    if [ -f "$before" ]; then
+      picture_diff "$path$(area_arg)" "$before$(area_arg)"
+      less_than "$DIFF_MEAN" 1.5 && { echo "$path"; return 0; }
+    fi
+    cp "$path" "$before"
+    sleep 1
+  done
+  fail "$1 kept changing"
 }

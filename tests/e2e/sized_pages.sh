@@ -19,23 +19,6 @@ keys=(565 215 650 462)
 caps=("565 215 650 270" "565 279 650 334" "565 343 650 398" "565 407 650 462"
   "850 278 937 334" "850 342 937 398" "850 408 937 465")
 
-# until_settled NAME: screenshots until two in a row show the same picture
-# (pages fade in, and the fade's end is not announced); prints the last path.
-until_settled() {
-  local before="$SCRATCH/settling.png" path
-  rm -f "$before"
-  for _ in $(seq 1 "$(patience 20)"); do
-    path=$(shot "$1")
-    if [ -f "$before" ]; then
-      picture_diff "$path" "$before"
-      less_than "$DIFF_MEAN" 1.5 && { echo "$path"; return 0; }
-    fi
-    cp "$path" "$before"
-    sleep 1
-  done
-  fail "$1 kept changing"
-}
-
 # pages PREFIX: the menu, the controls page (from the menu's Settings) and the
 # level's pause page, kept as PREFIXmenu, PREFIXcontrols and PREFIXpause.
 pages() {
