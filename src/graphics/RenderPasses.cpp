@@ -37,13 +37,38 @@ void QueueMapChunks(MapManager& maps, unsigned map, LayerType layer) {
   }
 }
 
+// The scenes the map pass draws in; it never creates the registry: its first
+// users are the objects.
+bool MapIsDrawn() {
+  return (SceneIsLive("Tutorial") || SceneIsLive("Game") || SceneIsLive("Ending")) && MapManager::Exists();
+}
+
+// The floor must pass the view's edges by this much (device units, a few
+// pixels) to count as covering them, so that rounding never leaves a seam.
+constexpr float kCoverMargin = 0.01f;
+
 }  // namespace
 
+bool FloorCoversView() {
+  if (!MapIsDrawn()) return false;
+  const MapManager& maps = *MapManager::GetInstance();
+  if (maps.mapSizes_.empty() || maps.chunkNames_[kFloorMap].empty()) return false;
+  const glm::vec2 chunk = maps.chunkSizes_[kFloorMap];
+  if (chunk.x <= 0.0f || chunk.y <= 0.0f) return false;  // the map pass draws no chunk then
+  Camera* camera = Camera::GetInstance();
+  camera->Update();
+  // Where the flush puts the floor's corners: window-scaled, then through the camera.
+  const glm::vec2 half = maps.mapSizes_[kFloorMap] * camera->windowScale_ / 2.0f;
+  const glm::mat4 toNdc = camera->GetWorldToNDC();
+  const glm::vec4 low = toNdc * glm::vec4(-half, 0.0f, 1.0f);
+  const glm::vec4 high = toNdc * glm::vec4(half, 0.0f, 1.0f);
+  const float edge = 1.0f + kCoverMargin;
+  return low.x <= -edge && low.y <= -edge && high.x >= edge && high.y >= edge;
+}
+
 void DrawMap() {
+  if (!MapIsDrawn()) return;
   const bool tutorial = SceneIsLive("Tutorial");
-  if (!tutorial && !SceneIsLive("Game") && !SceneIsLive("Ending")) return;
-  // The map pass never creates the registry: its first users are the objects.
-  if (!MapManager::Exists()) return;
   MapManager& maps = *MapManager::GetInstance();
   QueueMapChunks(maps, kFloorMap, kFloorLayer);
   QueueMapChunks(maps, tutorial ? kTutorialShadowMap : kLevelShadowMap, kShadowMapLayer);

@@ -23,6 +23,7 @@
 #include "graphics/GraphicsModule.h"
 #include "graphics/MapManager.h"
 #include "graphics/TextureManager.h"
+#include "graphics/WindowSize.h"
 #include "core/SceneManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/FakeInputSource.h"
@@ -293,6 +294,37 @@ TEST_F(RenderPassesTest, MapPassDrawsFloorAndTheScenesShadowMap) {
     EXPECT_FLOAT_EQ(shadow[0].Depth(), 0.695f);
     EXPECT_EQ(calls.size(), 5u);
   }
+}
+
+TEST_F(RenderPassesTest, FloorCoversTheViewOnlyWhereItReachesPastEveryEdge) {
+  // 4 x 4 chunks of 3072 x 1728: 12288 x 6912 world units around the origin,
+  // seen 3840 x 2160 at a time; the view's right edge passes the floor's at
+  // x = 4224, its top edge the floor's at y = 2376.
+  struct Case {
+    const char* scene;
+    float x, y;  // the camera, world units
+    bool covered;
+  };
+  const Case cases[] = {{"Game", 0, 0, true},         {"Tutorial", 4100, 2300, true}, {"Ending", -4100, -2300, true},
+                        {"Game", 4300, 0, false},     {"Game", 0, -2500, false},      {"Game", 6000, 3000, false},
+                        {"Menu", 0, 0, false}};
+  for (const glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+    SetWindowPixelSizeOverride(window);
+    const float scale = static_cast<float>(window.x) / 1280.0f;  // the camera moves in window-scaled units
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y) + " in " +
+                   std::to_string(window.x));
+      SceneManager::GetInstance()->scenes_.clear();
+      AddScene(c.scene);
+      maps_.reset();
+      Camera::GetInstance()->position_ = glm::vec4(c.x * scale, c.y * scale, 0, 1);
+      EXPECT_FALSE(FloorCoversView());  // no map registry, no floor
+      SetMap(4, glm::vec2(3072, 1728));
+      Camera::GetInstance()->position_ = glm::vec4(c.x * scale, c.y * scale, 0, 1);
+      EXPECT_EQ(FloorCoversView(), c.covered);
+    }
+  }
+  SetWindowPixelSizeOverride(std::nullopt);
 }
 
 TEST_F(RenderPassesTest, MinimapSitsTopRightAndItsCompassFindsTheTree) {
