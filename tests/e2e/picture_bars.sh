@@ -21,20 +21,28 @@ same_picture() {
   { less_than "$DIFF_MEAN" 4 && less_than "$DIFF_OFF" 0.03; } || fail "$1 is not the 1280 x 720 picture scaled whole"
 }
 
+# until_level_settled NAME: after Play, the level shown and done fading in,
+# its shot's path left in LEVEL_SHOT.
+until_level_settled() {
+  until_level
+  move_ref 1100 100
+  until_level_shown "$1" >/dev/null
+  LEVEL_SHOT=$(until_settled "$1")
+}
+
 if [ "$part" = reference ]; then
   start_at_menu
   until_menu ref_menu_shown >/dev/null
   until_settled ref_menu >/dev/null
   click_ref 940 320  # Play
-  until_level
-  move_ref 1100 100
-  until_level_shown ref_level >/dev/null
+  until_level_settled ref_level
   kill -TERM "$GAME_PID"
   wait_for_exit 30
   exit 0
 fi
 # Each size is a game on a screen of its own; both are run, and either failing fails the script.
 if [ "$part" = all ]; then
+  rm -rf "$shots"  # no page of an earlier run stands in for this one's
   again_on_screen 1280x720x24 "" reference || fail "the reference part on a 1280 x 720 screen failed"
   failed=()
   for size in 1280x800 2560x1080; do again_on_screen "$size" openbox "$size" || failed+=("$size"); done
@@ -56,12 +64,9 @@ until_differs "${p}settings" "$menu" $(ref_rect 380 150 1200 600) "settings page
 click_ref 200 429  # Back
 until_menu "${p}menu_again" >/dev/null
 click_ref 940 320  # Play
-until_level
-move_ref 1100 100
-level=$(until_level_shown "${p}level")
-level=$(until_settled "${p}level")
-bars_as_expected "level at $part" "$level"
-same_picture "level at $part" "$level" "$shots/ref_level.png"
+until_level_settled "${p}level"
+bars_as_expected "level at $part" "$LEVEL_SHOT"
+same_picture "level at $part" "$LEVEL_SHOT" "$shots/ref_level.png"
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 echo "picture_bars $part: ok"

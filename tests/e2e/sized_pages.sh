@@ -53,6 +53,7 @@ if [ "$part" = reference ]; then
   pages ref_
   exit 0
 fi
+rm -rf "$shots"  # no page of an earlier run stands in for this one's
 again_on_screen 1280x720x24 "" reference || fail "the reference part on a 1280 x 720 screen failed"
 
 pages ""
