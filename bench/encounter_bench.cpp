@@ -23,6 +23,7 @@
 #include "core/Transform.h"
 #include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/PlayerObject.h"
@@ -80,7 +81,7 @@ void StartSystems() {
   SceneManager::GetInstance()->AppendScene(std::make_unique<NamedScene>("Game"));
   LoadLevels(GetDataPath("DataFolder", "Levels"));
   LoadLevel(2);
-  GameObjectManager::GetInstance()->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
 }
 
 // The encounter whose largest wave is the largest of all, and that wave's number.

@@ -10,7 +10,7 @@
 // runs each size fullscreen on a screen of its own instead, as players have it).
 // Run from a copy of the run-time tree, under X (Xvfb):
 //   ../../scripts/xvfb.sh ../bench/render_bench [--size 1920x1080]
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -37,7 +37,6 @@
 #include "graphics/GraphicsClient.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/VFXManager.h"
-#include "graphics/WindowSize.h"
 #include "platform/TickSource.h"
 #include "ui/UIManager.h"
 
@@ -56,6 +55,13 @@ double MsPerFrame(int frames, const std::function<void()>& frame) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
+// The window's size in pixels.
+glm::ivec2 WindowPixels() {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  return {w, h};
+}
+
 // What the systems before the graphics client queue in their draw pass, then its passes.
 void QueueLevelFrame() {
   SceneManager::GetInstance()->Draw();
@@ -65,7 +71,7 @@ void QueueLevelFrame() {
 }
 
 void Measure() {
-  const glm::ivec2 size = GetWindowPixelSize();
+  const glm::ivec2 size = WindowPixels();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("window %dx%d, %s; renderer threads: %s\n", size.x, size.y,
               GraphicsClient::GetInstance()->fullscreen_ ? "fullscreen" : "windowed", threads ? threads : "the driver's own");
@@ -142,7 +148,7 @@ class SizeWait {
   explicit SizeWait(std::optional<glm::ivec2> wanted) : wanted_(wanted) {}
 
   bool Ready(double t) {
-    if (!wanted_ || GetWindowPixelSize() == *wanted_) {
+    if (!wanted_ || WindowPixels() == *wanted_) {
       if (reachedAt_ < 0) reachedAt_ = t;
       return t - reachedAt_ >= kSettle;
     }
@@ -199,7 +205,7 @@ int main(int argc, char** argv) {
     }
     if (!gaveUp && sizeWait.GaveUp(t)) {
       gaveUp = true;
-      const glm::ivec2 now = GetWindowPixelSize();
+      const glm::ivec2 now = WindowPixels();
       std::printf("the window could not be made %dx%d: it stays %dx%d\n", size->x, size->y, now.x, now.y);
     }
     if ((measured || gaveUp) && !quitSent) {

@@ -5,7 +5,7 @@
 //   cd build/run && ../../scripts/xvfb.sh ../bench/texture_loader_bench [RUN_DIR]
 // With no art in the tree's "Data/AllTextures.json", it generates a comparable
 // set of PNGs in a temp folder first.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>

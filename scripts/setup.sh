@@ -5,9 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libglew-dev libfreetype-dev libstb-dev libcereal-dev rapidjson-dev libglm-dev
+  libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev libcereal-dev rapidjson-dev libglm-dev
   libgtest-dev fonts-dejavu-core fonts-averia-serif-gwf
-  xvfb xdotool x11-apps x11-utils imagemagick openbox weston
+  xvfb xdotool x11-apps x11-utils imagemagick
+  # A window manager and a Wayland compositor, for the runs at other sizes and on
+  # Wayland; there SDL draws the window's frame through libdecor's plugin.
+  openbox weston libdecor-0-plugin-1-cairo
   dpkg-dev file lintian desktop-file-utils appstream)
 # The fuzz build alone needs Debian's clang and its libFuzzer runtime.
 if [[ "${CMAKE_ARGS:-}" == *QUILM_FUZZ=ON* ]]; then PACKAGES+=(clang libclang-rt-14-dev); fi

@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
+
+#include "core/WindowedSize.h"
 
 #ifndef QUILM_VERSION
 #define QUILM_VERSION "0"
@@ -9,35 +13,100 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr std::string_view kSizeOption = "--window-size";
 
 void PrintUsage(std::ostream& to) {
-  to << "Usage: quilm [--help | --version]\n"
+  to << "Usage: quilm [--help | --version] [--fullscreen | --windowed] [--window-size WxH]\n"
         "A 2D isometric action game: a guardian leads the lost spirits of a forest home.\n"
         "\n"
-        "  --help     show this help and exit\n"
-        "  --version  show the version and exit\n"
+        "  --help             show this help and exit\n"
+        "  --version          show the version and exit\n"
+        "  --fullscreen       play on the whole screen, at the desktop's own resolution\n"
+        "  --windowed         play in a window\n"
+        "  --window-size WxH  the window's size in pixels, from "
+     << kMinWindowedWidth << "x" << kMinWindowedHeight << " to " << kMaxWindowedSide << "x" << kMaxWindowedSide
+     << ";\n"
+        "                     the game starts in a window unless --fullscreen is given\n"
         "\n"
+        "F11 switches between the window and the whole screen. The window options win\n"
+        "over Quilm.ini for this run and are kept in it at exit, as F11 and resizing are.\n"
         "Settings are kept in $XDG_CONFIG_HOME/quilm/Quilm.ini (by default ~/.config/quilm/).\n";
+}
+
+// One side of a size: decimal digits only, within the side's bounds.
+bool ReadSide(std::string_view text, int& side) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+  if (value > static_cast<unsigned>(kMaxWindowedSide)) return false;
+  side = static_cast<int>(value);
+  return true;
+}
+
+// "WxH" exactly, both sides within the windowed bounds.
+std::optional<glm::ivec2> ReadWindowSize(std::string_view text) {
+  const size_t x = text.find('x');
+  glm::ivec2 size;
+  if (x == std::string_view::npos || !ReadSide(text.substr(0, x), size.x) || !ReadSide(text.substr(x + 1), size.y)) {
+    return std::nullopt;
+  }
+  if (!IsWindowedSize(size)) return std::nullopt;
+  return size;
+}
+
+int Refuse(std::ostream& err, const std::string& why) {
+  err << "quilm: " << why << "\n";
+  PrintUsage(err);
+  return kUsageStatus;
+}
+
+// Reads --window-size's value, given as the next argument or after "=";
+// a status when it is missing or bad.
+std::optional<int> ReadSizeOption(int argc, const char* const* argv, int& i, WindowOptions& read, std::ostream& err) {
+  const std::string_view option = argv[i];
+  std::string value;
+  if (option.size() > kSizeOption.size()) {
+    value = option.substr(kSizeOption.size() + 1);
+  } else if (i + 1 < argc) {
+    value = argv[++i];
+  } else {
+    return Refuse(err, "option '--window-size' needs a size WxH");
+  }
+  read.windowedSize = ReadWindowSize(value);
+  if (!read.windowedSize) return Refuse(err, "bad window size '" + value + "'");
+  return std::nullopt;
 }
 
 }  // namespace
 
 const char* GameVersion() { return QUILM_VERSION; }
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                     WindowOptions& window) {
+  std::string answer;  // the first of --help and --version
+  WindowOptions read;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--version" || option == "--help" || option == "-h") continue;
-    err << "quilm: unknown option '" << option << "'\n";
-    PrintUsage(err);
-    return kUsageStatus;
+    if (option == "--version" || option == "--help" || option == "-h") {
+      if (answer.empty()) answer = option;
+    } else if (option == "--fullscreen" || option == "--windowed") {
+      read.fullscreen = option == "--fullscreen";
+    } else if (option == kSizeOption || option.starts_with(std::string(kSizeOption) + "=")) {
+      if (const auto status = ReadSizeOption(argc, argv, i, read, err)) return status;
+    } else {
+      return Refuse(err, "unknown option '" + option + "'");
+    }
   }
-  if (argc < 2) return std::nullopt;
-  // The first option answers; the others were checked above.
-  if (std::string(argv[1]) == "--version") {
+  if (answer == "--version") {
     out << "quilm " << GameVersion() << "\n";
-  } else {
-    PrintUsage(out);
+    return 0;
   }
-  return 0;
+  if (!answer.empty()) {
+    PrintUsage(out);
+    return 0;
+  }
+  // A size alone asks for a window of that size.
+  if (read.windowedSize && !read.fullscreen) read.fullscreen = false;
+  window = read;
+  return std::nullopt;
 }

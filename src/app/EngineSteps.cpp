@@ -26,6 +26,7 @@
 #include "graphics/VFXManager.h"
 #include "platform/FileLocations.h"
 #include "scenes/SceneLinks.h"
+#include "ui/HudPasses.h"
 #include "ui/UIManager.h"
 
 std::vector<std::function<void()>> DefaultDataSteps() {
@@ -69,6 +70,7 @@ std::vector<std::function<void()>> DefaultShutdownSteps() {
 void ConnectLayers() {
   InstallObjectRules();
   InstallGraphicsLinks();
+  InstallHudPasses();
   InstallSceneLinks();
 }
 

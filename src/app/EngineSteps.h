@@ -14,7 +14,7 @@ std::function<void()> DefaultSoundStartup();
 std::vector<std::function<void()>> DefaultShutdownSteps();
 
 // Fills every seam a lower layer owns with what the layers above it provide
-// (rules, views, scenes, button actions). Before any system is built.
+// (rules, views, HUD passes, scenes, button actions). Before any system is built.
 void ConnectLayers();
 
 // Registers the ten systems, each through its getter, in the fixed order.

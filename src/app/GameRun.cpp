@@ -12,11 +12,24 @@
 #include "core/EngineGlobals.h"
 #include "core/Settings.h"
 #include "graphics/EmitterManager.h"
+#include "graphics/GraphicsClient.h"
 #include "platform/FileLocations.h"
 #include "platform/LargeBlocks.h"
 #include "platform/SystemParameters.h"
 
-Engine* StartEngine(TickSource& ticks) {
+namespace {
+
+// The options, as if the player had resized the window and pressed F11 at
+// once: the size first, so that a window opens at it.
+void ApplyWindowOptions(const WindowOptions& window) {
+  GraphicsClient* graphics = GraphicsClient::GetInstance();
+  if (window.windowedSize) graphics->SetWindowedSize(*window.windowedSize);
+  if (window.fullscreen) graphics->SetFullscreen(*window.fullscreen);
+}
+
+}  // namespace
+
+Engine* StartEngine(TickSource& ticks, const WindowOptions& window) {
   ConnectLayers();
   Engine* engine = new Engine(ticks);
   engine->SetDataSteps(DefaultDataSteps());
@@ -28,6 +41,7 @@ Engine* StartEngine(TickSource& ticks) {
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
   LoadSettings(FileLocations::ReadPath("Quilm.ini"));
+  ApplyWindowOptions(window);
   return engine;
 }
 
@@ -41,13 +55,13 @@ namespace {
 // Exit status of an error that escaped every guard; an ordinary quit is 1.
 constexpr int kEscapedErrorStatus = 2;
 
-int RunUnguarded(TickSource& ticks) {
+int RunUnguarded(TickSource& ticks, const WindowOptions& window) {
   // Before anything large is allocated: the pictures, decoded on many threads,
   // then leave no freed memory resident behind them.
   ReturnLargeBlocksToSystem();
   SaveAccessibilitySettings();
   SetAccessibilityShortcuts(false);
-  Engine* engine = StartEngine(ticks);
+  Engine* engine = StartEngine(ticks, window);
   while (isRunning) engine->RunFrame();
   StopEngine(engine);
   SystemParameters::FreeConsole();
@@ -66,9 +80,9 @@ int RunUnguarded(TickSource& ticks) {
 
 }  // namespace
 
-int RunGame(TickSource& ticks) {
+int RunGame(TickSource& ticks, const WindowOptions& window) {
   try {
-    return RunUnguarded(ticks);
+    return RunUnguarded(ticks, window);
   } catch (const EngineException& e) {
     EndOnEscapedError(e.message_.c_str());
   } catch (const std::exception& e) {

@@ -24,8 +24,9 @@ bool FindData(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+  WindowOptions window;
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout, std::cerr, window)) return *status;
   if (!FindData(argc > 0 ? argv[0] : nullptr)) return kNoDataStatus;
   SdlTickSource ticks;
-  return RunGame(ticks);
+  return RunGame(ticks, window);
 }

@@ -34,11 +34,12 @@ bool CircleCollider::Overlaps(const CircleCollider& other) const {
 }
 
 void CircleCollider::OnCollision(CircleCollider& other) {
-  const bool mineIsShot = owner_->NameContains("Projectile");
-  if (mineIsShot == other.owner_->NameContains("Projectile")) return;
+  const CollisionRules& rules = Collisions();
+  if (!rules.ShotMeetsTarget(owner_->collisionCategory_, other.owner_->collisionCategory_)) return;
+  const bool mineIsShot = (owner_->collisionCategory_ & rules.shots) != 0;
   GameObject* shot = mineIsShot ? owner_ : other.owner_;
   GameObject* target = mineIsShot ? other.owner_ : owner_;
-  if (Collisions().shotMeets) Collisions().shotMeets(*shot, *target);
+  if (rules.shotMeets) rules.shotMeets(*shot, *target);
 }
 
 CEREAL_REGISTER_TYPE(CircleCollider)

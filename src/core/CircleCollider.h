@@ -22,8 +22,8 @@ class CircleCollider : public Module {
   glm::vec2 Centre() const;
   // Both enabled and the circles overlap; touching counts.
   bool Overlaps(const CircleCollider& other) const;
-  // A shot touching anything that is not a shot, in either order of the pair:
-  // what it means is the collision rules' shotMeets.
+  // A shot touching anything that is not a shot, in either order of the pair
+  // (by the owners' categories): what it means is the collision rules' shotMeets.
   void OnCollision(CircleCollider& other);
 
   template <class Archive>

@@ -64,6 +64,8 @@ class GameObject {
   std::vector<Module*> modules_;  // owned, except emitters (the emitter manager owns them)
   bool alive_ = true;             // cleared: deleted at the next object update
   bool onScreen_ = false;         // set by the object manager's culling
+  // The collision categories it belongs to (CollisionRules), given by its builder.
+  std::uint32_t collisionCategory_ = 0;
 
  protected:
   // Every module's update, in list order (the scenery kinds' whole update).

@@ -4,22 +4,16 @@
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
-#include "core/LevelRules.h"
-#include "core/SceneManager.h"
+#include "core/ObjectPassHooks.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
 #include "core/ViewLink.h"
 
 GameObjectManager* GameObjectManager::instance_ = nullptr;
 
-namespace {
-
-// The culling test: inside rect (left, bottom, right, top) grown by 400, edges included.
 bool NearView(float x, float y, const glm::vec4& rect) {
   return x - 400 <= rect.z && y - 400 <= rect.w && rect.x <= x + 400 && rect.y <= y + 400;
 }
-
-}  // namespace
 
 GameObjectManager* GameObjectManager::GetInstance() {
   if (!instance_) instance_ = new GameObjectManager();
@@ -43,7 +37,7 @@ void GameObjectManager::Update(float dt) {
     a->Update(dt);
     if (a->alive_ && a->onScreen_) CollideWithOthers(*a, n);
   }
-  CountRescued();
+  if (ObjectPass().afterPass) ObjectPass().afterPass();
 }
 
 void GameObjectManager::DeleteDeadAndCull() {
@@ -53,7 +47,6 @@ void GameObjectManager::DeleteDeadAndCull() {
   std::size_t kept = 0;
   for (GameObject* object : objects_) {
     if (!object->alive_) {
-      std::erase(kodamas_, object);
       dead.push_back(object);
       continue;
     }
@@ -67,7 +60,12 @@ void GameObjectManager::DeleteDeadAndCull() {
   }
   objects_.resize(kept);
   // Deleted once off the list, so no destructor finds a dead neighbour by id.
-  for (GameObject* object : dead) delete object;
+  for (GameObject* object : dead) Delete(object);
+}
+
+void GameObjectManager::Delete(GameObject* object) {
+  if (ObjectPass().deleting) ObjectPass().deleting(*object);
+  delete object;
 }
 
 // The culling's list stands for every object present then, in list order: only
@@ -91,33 +89,10 @@ void GameObjectManager::CollidePair(SquareCollider* boxA, CircleCollider* circle
   if (circleA && b.circle && circleA->Overlaps(*b.circle)) circleA->OnCollision(*b.circle);
 }
 
-void GameObjectManager::CountRescued() {
-  SceneManager* scenes = SceneManager::GetInstance();
-  rescuedCount_ = 0;
-  if (scenes->levelComplete_) return;
-  const auto& isRescued = LevelRulesInUse().isRescued;
-  for (GameObject* spirit : kodamas_) {
-    if (isRescued && isRescued(*spirit)) ++rescuedCount_;
-  }
-  if (rescuedCount_ >= static_cast<std::int32_t>(kodamas_.size()) && IsGameplaySceneActive()) {
-    scenes->levelComplete_ = true;
-  }
-}
-
 void GameObjectManager::AddObject(GameObject* object) {
   if (!object) throw EngineException(50, "Game object trying to add to game object manager is null.");
   objects_.push_back(object);
-  if (object->name_ == "KodamaTree") SetPlayerRespawnPoint(*object);
-}
-
-void GameObjectManager::SetPlayerRespawnPoint(const GameObject& tree) {
-  for (GameObject* player : objects_) {
-    if (player->type_ != ObjectType::PlayerObject) continue;
-    glm::vec4 point = tree.Position();
-    point.y -= 1000;
-    if (LevelRulesInUse().setRespawnPoint) LevelRulesInUse().setRespawnPoint(*player, point);
-    return;
-  }
+  if (ObjectPass().added) ObjectPass().added(*object);
 }
 
 GameObject* GameObjectManager::FindObject(const std::string& name) const {
@@ -140,20 +115,9 @@ void GameObjectManager::Clear() {
   // rather than an object already deleted.
   std::vector<GameObject*> doomed;
   doomed.swap(objects_);
-  kodamas_.clear();
   collidables_.clear();
-  rescuedCount_ = 0;
+  if (ObjectPass().cleared) ObjectPass().cleared();
   for (GameObject* object : doomed) delete object;
-}
-
-void GameObjectManager::LinkKodamas() {
-  const GameObject* tree = FindObject("KodamaTree");
-  const auto& linkToTree = LevelRulesInUse().linkToTree;
-  if (!linkToTree) return;
-  for (GameObject* object : objects_) {
-    if (object->type_ != ObjectType::NPCObject || !object->NameContains("Kodama")) continue;
-    if (linkToTree(*object, tree ? tree->id_ : 0)) kodamas_.push_back(object);
-  }
 }
 
 void GameObjectManager::SetDebugColliders(bool on) {
@@ -165,7 +129,7 @@ void GameObjectManager::SetDebugColliders(bool on) {
       overlays.push_back(object);
       return true;
     });
-    for (GameObject* overlay : overlays) delete overlay;
+    for (GameObject* overlay : overlays) Delete(overlay);
     return;
   }
   if (!overlayBuilder_) return;
@@ -184,51 +148,12 @@ void GameObjectManager::SetDebugColliders(bool on) {
   }
 }
 
-std::vector<MinimapObject> GameObjectManager::GetMinimapObjects() const {
-  const CameraView camera = CurrentCameraView();
-  const glm::vec2 scale = camera.windowScale;
-  std::vector<MinimapObject> entries;
-  bool treeMet = false;
-  auto addIfNear = [&](std::int32_t kind, glm::vec4 p) {
-    p.x *= scale.x;
-    p.y *= scale.y;
-    if (NearView(p.x, p.y, camera.cullRect)) entries.push_back({kind, p});
-  };
-  for (const GameObject* object : objects_) {
-    if (object->type_ == ObjectType::NPCObject && !object->NameContains("Projectile")) {
-      addIfNear(object->name_.rfind("Kodama", 0) == 0 ? 0 : 1, BoxCentre(*object));
-    } else if (object->type_ == ObjectType::IObject && object->name_ == "KodamaTree" && !treeMet) {
-      treeMet = true;
-      addIfNear(2, object->Position());
-    } else if (object->type_ == ObjectType::IObject && object->NameContains("Barrier")) {
-      addIfNear(3, BoxCentre(*object));
-    }
-  }
-  return entries;
-}
-
-std::vector<EnemyIndicator> GameObjectManager::GetEnemyIndicators() const {
-  std::vector<EnemyIndicator> entries;
-  const auto& indicator = LevelRulesInUse().enemyIndicator;
-  if (!indicator) return entries;
-  for (const GameObject* object : objects_) {
-    if (object->type_ != ObjectType::NPCObject || object->name_.empty()) continue;
-    const char first = object->name_[0];
-    if (first == 'K' || first == 'P' || first == 'E') continue;
-    EnemyIndicator entry;
-    if (indicator(*object, entry)) entries.push_back(entry);
-  }
-  return entries;
-}
-
-bool IsGameplaySceneActive() {
-  const SceneManager* scenes = SceneManager::GetInstance();
-  return scenes->FindScene("Game") || scenes->FindScene("Tutorial") || scenes->FindScene("Ending");
-}
-
 bool FindPlayerPosition(glm::vec4& position) {
-  const GameObject* player = GameObjectManager::GetInstance()->FindObject("Player");
-  if (!player || !player->Get<Transform>()) return false;
-  position = player->Position();
-  return true;
+  for (const GameObject* object : GameObjectManager::GetInstance()->objects_) {
+    if (object->type_ != ObjectType::PlayerObject) continue;
+    if (!object->Get<Transform>()) return false;
+    position = object->Position();
+    return true;
+  }
+  return false;
 }

@@ -1,6 +1,5 @@
 #include "core/IObject.h"
 
-#include "core/EmitterLink.h"
 #include "core/EngineException.h"
 #include "core/ModuleLoader.h"
 #include "core/SquareCollider.h"
@@ -10,5 +9,4 @@ IObject::IObject(const std::string& name) : GameObject(name) {
   SquareCollider* box = LoadModuleOf<SquareCollider>(name);
   if (!box) throw MissingModule("IObject's SQUAREcollider module was not created.", name, ModuleType::SquareCollider);
   AddModule(box);
-  if (NameContains("emberTree")) AttachEmitter("Embers", this);
 }

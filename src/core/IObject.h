@@ -1,7 +1,7 @@
 #pragma once
 #include "core/GameObject.h"
 
-// Scenery with a box collider; a name holding "emberTree" also gets embers.
+// Scenery with a box collider.
 class IObject : public GameObject {
  public:
   // Code 49 when the object's SquareCollider file is missing or holds another class.

@@ -24,6 +24,10 @@ class IScene {
   // the list, so an error here reaches the engine instead of a destructor.
   virtual void Teardown();
 
+  // Whether the player's world is live in this scene (the tutorial, the level,
+  // the ending): the pause, the play keys and the HUD ask through the manager.
+  virtual bool IsGameplay() const { return false; }
+
   std::string name_;   // the key of FindScene and ExitScene
   float fadeInTime_;   // fade-in time left, seconds
   float fadeOutTime_;  // fade-out time left, seconds

@@ -1,6 +1,7 @@
 #include "core/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
@@ -60,6 +61,7 @@ void InputSystem::Update(float) {
   SamplePad();
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
+  barPresses_.Apply(sample, [this] { return PointerOnBar(); });
   const PadKeys::Mode mode = playQuery_ && playQuery_() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
   const bool b = pad_.Down(PadButton::B);
@@ -123,7 +125,7 @@ glm::vec2 InputSystem::GetMouseScreenPosition() {
 
 void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
   if (!pad_.connected) return;
-  // Device units are stretched across the window: a pixel is `aspect` times
+  // Device units are stretched across the picture: a pixel is `aspect` times
   // more of the height's span than of the width's. The pad reports y down.
   const float aspect = CurrentCameraView().aspect;
   const glm::vec2 toDevice(1.0f, -1.0f / aspect);
@@ -156,8 +158,13 @@ glm::vec2 InputSystem::GetMouseWorldPosition() {
                              camera.aspect);
 }
 
-glm::vec2 InputSystem::GetMouseAimPosition() {
-  const glm::vec2 scaled = GetMouseWorldPosition();
-  const glm::vec2 scale = CurrentCameraView().windowScale;
-  return {scaled.x / scale.x, scaled.y / scale.y};
+bool InputSystem::PointerOnBar() {
+  if (!View().screenToNDC) return false;  // no window, no bars
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  if (padCursor_ && glm::ivec2(x, y) == lastMouse_) return false;  // the pad's cursor keeps to the picture
+  // The pixel's centre, so the rows and columns next to the picture count as bars.
+  const glm::vec2 centre = glm::vec2(x, y) + 0.5f;
+  const glm::vec4 p = View().screenToNDC() * glm::vec4(centre, 0.0f, 1.0f);
+  return std::fabs(p.x) > 1.0f || std::fabs(p.y) > 1.0f;
 }

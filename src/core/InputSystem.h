@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/BarPressFilter.h"
 #include "core/ISystem.h"
 #include "core/PadKeys.h"
 #include "platform/PadState.h"
@@ -23,7 +24,8 @@ using KeyBindings = std::vector<int>;
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are
 // 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
-// until a pad stick moves it, and the mouse's again once the mouse moves.
+// until a pad stick moves it, and the mouse's again once the mouse moves. A
+// mouse button pressed on the window's bars, outside the picture, is ignored.
 class InputSystem : public ISystem {
  public:
   static InputSystem* GetInstance();  // created on first use
@@ -38,9 +40,9 @@ class InputSystem : public ISystem {
   std::vector<int> GetPressedKeys() const;       // codes 0-255 now Pressed, ascending
   static std::string GetKeyName(unsigned code);  // display text; "" for unnamed codes
 
-  glm::vec2 GetMouseScreenPosition();  // the cursor, normalised device coordinates, y up
-  glm::vec2 GetMouseWorldPosition();   // the camera's (window-scaled) world units
-  glm::vec2 GetMouseAimPosition();     // plain world units, for aiming at any window size
+  // The cursor in normalised device coordinates, y up: the picture spans -1..1.
+  glm::vec2 GetMouseScreenPosition();
+  glm::vec2 GetMouseWorldPosition();  // the cursor in world units, where the camera shows it
 
   // Replaces the keyboard and mouse (tests); nullptr restores the real ones.
   void SetSource(std::shared_ptr<InputSource> source);
@@ -55,7 +57,7 @@ class InputSystem : public ISystem {
   bool PadBackPressed() const { return padBack_; }
 
   static constexpr float kCursorSpeed = 1.4f;  // device units a second across (0.7 of the width), stick at full tilt
-  static constexpr float kAimReach = 0.3f;     // of the window's height, from its centre
+  static constexpr float kAimReach = 0.3f;     // of the picture's height, from its centre
 
   std::unordered_map<int, KeyState> keyStates_;
   KeyBindings keyBindings_;
@@ -64,9 +66,11 @@ class InputSystem : public ISystem {
   InputSystem();
   void SamplePad();
   void MoveCursorByPad(PadKeys::Mode mode);
+  bool PointerOnBar();  // the mouse's pixel lies outside the picture
   std::shared_ptr<InputSource> source_;
   std::function<bool()> playQuery_;
   PadKeys padKeys_;
+  BarPressFilter barPresses_;
   PadState pad_;
   unsigned unplugsSeen_ = 0;
   bool padUnplugged_ = false;

@@ -76,6 +76,13 @@ IScene* SceneManager::FindScene(const std::string& name) const {
   return nullptr;
 }
 
+bool SceneManager::AnyGameplayScene() const {
+  for (const auto& scene : scenes_) {
+    if (scene->IsGameplay()) return true;
+  }
+  return false;
+}
+
 void SceneManager::ExitScene(const std::string& name) {
   if (IScene* scene = FindScene(name)) scene->exiting_ = true;
 }
@@ -101,3 +108,5 @@ void SceneManager::DeleteScene(IScene* scene) {
   scenes_.erase(it);
   owned->Teardown();  // may append successors; on a throw `owned` still frees it
 }
+
+bool IsGameplaySceneActive() { return SceneManager::GetInstance()->AnyGameplayScene(); }

@@ -28,6 +28,8 @@ class SceneManager : public ISystem {
 
   // The first scene whose name equals the given one exactly, or null.
   IScene* FindScene(const std::string& name) const;
+  // Whether any scene of the list is a gameplay scene.
+  bool AnyGameplayScene() const;
   // Marks the first scene of that name as leaving; nothing without one.
   void ExitScene(const std::string& name);
   // The list owns the scene from now on.
@@ -52,3 +54,6 @@ class SceneManager : public ISystem {
   void DeleteScene(IScene* scene);
   static SceneManager* instance_;
 };
+
+// True while a gameplay scene (the tutorial, the level or the ending) is live.
+bool IsGameplaySceneActive();

@@ -4,10 +4,12 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "core/WindowedSize.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 
@@ -89,10 +91,34 @@ void ApplyAudioLine(const std::string& line) {
   }
 }
 
-void ApplyWindowLine(const std::string& line) {
+// The "[Window]" section's values, applied once it is read: the size first,
+// so that a window leaving fullscreen opens at it.
+struct WindowLines {
+  std::optional<bool> fullscreen;
+  std::optional<int> width, height;
+};
+
+void ReadWindowLine(const std::string& line, WindowLines& read) {
   std::string key, value;
   Split(line, key, value);
-  if (key == "Fullscreen" && WindowMode().setFullscreen) WindowMode().setFullscreen(value != "0");
+  int side = 0;
+  if (key == "Fullscreen") read.fullscreen = value != "0";
+  if (key == "Width" && ReadInt(value, side) && IsWindowedWidth(side)) read.width = side;
+  if (key == "Height" && ReadInt(value, side) && IsWindowedHeight(side)) read.height = side;
+}
+
+void ApplyWindowLines(const WindowLines& read) {
+  WindowModeSetting& window = WindowMode();
+  if ((read.width || read.height) && window.windowedSize && window.setWindowedSize) {
+    const glm::ivec2 kept = window.windowedSize();
+    window.setWindowedSize({read.width.value_or(kept.x), read.height.value_or(kept.y)});
+  }
+  if (read.fullscreen && window.setFullscreen) window.setFullscreen(*read.fullscreen);
+}
+
+glm::ivec2 SavedWindowedSize() {
+  const WindowModeSetting& window = WindowMode();
+  return window.windowedSize ? window.windowedSize() : glm::ivec2(kDefaultWindowedWidth, kDefaultWindowedHeight);
 }
 
 // Binds the line's action; true when its code names no key, which leaves the
@@ -134,7 +160,11 @@ bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
     if (line == "[Audio]") {
       for (int i = 0; i < 3; ++i) ApplyAudioLine(line = cursor.Next());
     }
-    if (line == "[Window]") ApplyWindowLine(line = cursor.Next());
+    if (line == "[Window]") {
+      WindowLines read;
+      for (int i = 0; i < 3; ++i) ReadWindowLine(line = cursor.Next(), read);
+      ApplyWindowLines(read);
+    }
     if (line == "[Controls]") {
       for (int i = 0; i < 7; ++i) refused = ApplyControlLine(cursor.Next(), bindings) || refused;
     }
@@ -164,13 +194,16 @@ void LoadSettings(const std::string& path) {
 
 void SaveSettings(const std::string& path) {
   const std::vector<int> bindings = InputSystem::GetInstance()->keyBindings_;
+  const glm::ivec2 windowed = SavedWindowedSize();
   std::ostringstream out;
   out << "[Audio]\n"
       << "MasterVolume=" << BusVolume(kMasterBus) << "\n"
       << "MusicVolume=" << BusVolume(kMusicBus) << "\n"
       << "SfxVolume=" << BusVolume(kSfxBus) << "\n\n"
       << "[Window]\n"
-      << "Fullscreen=" << (!WindowMode().isFullscreen || WindowMode().isFullscreen() ? 1u : 0u) << "\n\n"
+      << "Fullscreen=" << (!WindowMode().isFullscreen || WindowMode().isFullscreen() ? 1u : 0u) << "\n"
+      << "Width=" << windowed.x << "\n"
+      << "Height=" << windowed.y << "\n\n"
       << "[Controls]\n";
   for (size_t i = 0; i < std::size(kControlKeys); ++i) {
     out << kControlKeys[i] << "=";

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kGuidsPath = "Assets/Sound/Quilm/Build/GUIDs.txt";
 constexpr const char* kBankFolder = "Assets/Sound/Quilm/Build/Desktop/";
 constexpr size_t kGuidPrefix = 39;  // "{GUID}" and one space
-constexpr const char* kPlayerDeath = "PlayerDeath";
 
 void Check(audio::Result result, int code) {
   if (result != audio::Result::Ok) throw EngineException(code, audio::ErrorString(result));
@@ -123,12 +122,16 @@ audio::EventDescription SoundSystem::GetEventDescription(const std::string& path
   return description;
 }
 
-void SoundSystem::playOneShot(const std::string& name) {
+void SoundSystem::playOneShot(const std::string& name) { PlayThrough(name, true); }
+
+void SoundSystem::playOnce(const std::string& name) { PlayThrough(name, false); }
+
+void SoundSystem::PlayThrough(const std::string& name, bool mustBeOneShot) {
   const std::string path = FullPath(name, "playOneShot");
   const audio::EventDescription description = GetEventDescription(path);
   bool oneShot = false;
   Check(description.isOneshot(&oneShot), 9);
-  if (!oneShot && name != kPlayerDeath) throw EngineException(6, "Event type should have been one-shot!");
+  if (!oneShot && mustBeOneShot) throw EngineException(6, "Event type should have been one-shot!");
   audio::EventInstance instance;
   Check(description.createInstance(&instance), 5);
   if (const audio::Result result = instance.start(); result != audio::Result::Ok) {

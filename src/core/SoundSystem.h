@@ -33,7 +33,10 @@ class SoundSystem : public ISystem {
   void Update(float dt) override { (void)dt; }
   void Draw() override;  // the per-frame sound update and the drop of ended instances
 
-  void playOneShot(const std::string& name);
+  void playOneShot(const std::string& name);  // code 6 for an event that is no one-shot
+  // Plays an event through once as playOneShot does, a looping one too: for
+  // the caller that knows its loop ends by itself.
+  void playOnce(const std::string& name);
   void startLoop(const std::string& name);  // starts, or resumes a listed instance
   void stopLoop(const std::string& name);   // pauses, releases and drops at once
   void setParam(const std::string& event, const std::string& parameter, float value);
@@ -59,6 +62,8 @@ class SoundSystem : public ISystem {
  private:
   SoundSystem() : ISystem("Sound System") {}
   void ReleaseAll();  // the shutdown steps: instances, banks, studio system
+  // Starts an instance and lists it until it stops; code 6 for a loop when mustBeOneShot.
+  void PlayThrough(const std::string& name, bool mustBeOneShot);
   const std::string& FullPath(const std::string& name, const char* operation, const char* what = "event");
   ActiveSound* FindByPath(const std::string& path);
   audio::EventDescription GetEventDescription(const std::string& path);

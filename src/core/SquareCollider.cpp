@@ -91,18 +91,13 @@ void SquareCollider::SideOrNudge(glm::vec2 mine, glm::vec2 theirs) {
 }
 
 void SquareCollider::OnCollision(SquareCollider& other) {
-  GameObject* me = owner_;
-  GameObject* them = other.owner_;
-  if (me->NameContains("Projectile") || them->NameContains("Projectile")) {
-    if (me->NameContains("Projectile") && IsScenery(them)) return StopProjectile(me);
-    if (them->NameContains("Projectile") && IsScenery(me)) return StopProjectile(them);
-  }
-  if (canMove_) {
-    if (me->name_ == "Player") ReportPlayerContact(other);
-    return;
-  }
-  if (other.canMove_ && !(them->NameContains("Kodama") && them->type_ == ObjectType::NPCObject)) {
-    other.PushBack(*this);
+  switch (Collisions().BoxResponseOf(owner_->collisionCategory_, canMove_, other.owner_->collisionCategory_,
+                                     other.canMove_)) {
+    case BoxResponse::kStopFirst: return StopProjectile(owner_);
+    case BoxResponse::kStopSecond: return StopProjectile(other.owner_);
+    case BoxResponse::kReportTouch: return ReportPlayerContact(other);
+    case BoxResponse::kPushSecond: return other.PushBack(*this);
+    case BoxResponse::kNone: return;
   }
 }
 

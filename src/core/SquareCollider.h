@@ -26,7 +26,8 @@ class SquareCollider : public Module {
   // Overlap test (touching counts). A non-scenery box against scenery also
   // records the face met, or is nudged 15 units out of a 5-unit band.
   bool IsColliding(SquareCollider& other);
-  // This owner's response to overlapping the other's.
+  // This owner's response to overlapping the other's, as the collision rules
+  // give it for the two owners' categories.
   void OnCollision(SquareCollider& other);
   // Undoes this movable box's last step against a static box and slides
   // along the face recorded by the last overlapping test, unless the slide
@@ -54,7 +55,7 @@ class SquareCollider : public Module {
   std::int32_t side_ = 0;      // not saved: 0 none, 1 a v-face, 2 a u-face
 
  private:
-  // Hands a player's touch to the collision rules (damage, a dash, a spirit that follows).
+  // Hands a touch to the collision rules (damage, a dash, a spirit that follows).
   void ReportPlayerContact(SquareCollider& other);
   void SideOrNudge(glm::vec2 mine, glm::vec2 theirs);
   // Whether the box now overlaps a static box it was clear of at `from`.

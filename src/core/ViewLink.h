@@ -5,13 +5,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-// What the camera shows, in scaled world units (see the graphics camera).
+// What the camera shows, in world units (see the graphics camera).
 struct CameraView {
   glm::vec4 position{0.0f, 0.0f, 0.0f, 1.0f};
   float viewWidth = 3840.0f;         // world units across the screen
-  float aspect = 720.0f / 1280.0f;   // window height over width
+  float aspect = 720.0f / 1280.0f;   // picture height over width
   glm::vec4 cullRect{0.0f};          // left, bottom, right, top
-  glm::vec2 windowScale{1.0f, 1.0f};
 };
 
 // How the object model and the pointer see the camera and the window without
@@ -19,7 +18,8 @@ struct CameraView {
 // installed the view is a default camera's and window pixels are device units.
 struct ViewLink {
   std::function<CameraView()> camera;
-  std::function<glm::mat4()> screenToNDC;  // window pixels to device coordinates
+  // Window pixels to device coordinates: the picture spans -1..1, the window's bars lie beyond.
+  std::function<glm::mat4()> screenToNDC;
 };
 
 // The process-wide link.

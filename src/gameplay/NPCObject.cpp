@@ -10,11 +10,13 @@
 #include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "gameplay/Behavior.h"
+#include "gameplay/CollisionCategory.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/ProjectileBehavior.h"
 
 NPCObject::NPCObject(const std::string& name) : GameObject(name) {
   type_ = ObjectType::NPCObject;
+  AssignCollisionCategory(*this);
   AddModule(LoadRequiredModule<SquareCollider>(name, "NPCObject's SQUAREcollider module was not created."));
   AddModule(LoadRequiredModule<CircleCollider>(name, "NPCObject's CircleCollider module was not created."));
   Behavior* behavior = LoadRequiredModule<Behavior>(name, "NPCObject's behavior module was not created.");

@@ -182,7 +182,7 @@ void PlayerBehavior::EnterDeath() {
   graphics->useStartFrame_ = true;  // the death always starts at its first frame
   SetInputEnabled(false);
   animationName_ = owner_->name_ + "Death";
-  SoundSystem::GetInstance()->playOneShot("PlayerDeath");
+  SoundSystem::GetInstance()->playOnce("PlayerDeath");  // a loop in the banks that ends by itself
   Timers()->SetTimer(deathTimer_, deathTime_);
   StopMovement();
   PlayStateAnimation();
@@ -199,7 +199,7 @@ void PlayerBehavior::UpdateDeath() {
 void PlayerBehavior::EnterDash() {
   animationName_ = owner_->name_ + "Dash";
   SoundSystem::GetInstance()->playOneShot("DashBase");
-  const glm::vec2 u = DirectionOrZero(InputSystem::GetInstance()->GetMouseAimPosition() - BoxCentreOf(*owner_));
+  const glm::vec2 u = DirectionOrZero(InputSystem::GetInstance()->GetMouseWorldPosition() - BoxCentreOf(*owner_));
   const PlayerObject* player = Player();
   const float speed = player ? player->movementSpeed_ : 0.0f;
   dashDirection_ = {u.x * speed, u.y * speed, 0.0f, 0.0f};

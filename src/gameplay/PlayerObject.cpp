@@ -16,6 +16,7 @@
 #include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "core/Transform.h"
+#include "gameplay/CollisionCategory.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
@@ -30,6 +31,7 @@ constexpr float kGodModeShotFactor = 5.0f;
 
 PlayerObject::PlayerObject() : GameObject(kName) {
   type_ = ObjectType::PlayerObject;
+  AssignCollisionCategory(*this);
   ReadControls();
   behavior_ = LoadModuleOf<PlayerBehavior>(kName);
   if (!behavior_) throw MissingModule("PlayerObject's behavior module was not created.", kName, ModuleType::Behavior);
@@ -129,7 +131,7 @@ void PlayerObject::ShootProjectile() {
   const glm::vec4 p = Position();
   const glm::vec2 c = Get<SquareCollider>()->Centre();
   shot->SetStartPosition({c.x, c.y, p.z, p.w});
-  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
+  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
   const glm::vec4 n = DirectionOrZero(glm::vec4(mouse.x - c.x, mouse.y - c.y, -p.z, -p.w));
   if (Transform* transform = shot->Get<Transform>()) transform->rotation_ = ShotRotation(n);
   if (Physics* physics = shot->Get<Physics>()) physics->velocity_ = n * behavior_->bulletSpeed_;

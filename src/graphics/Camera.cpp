@@ -6,13 +6,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "graphics/MapManager.h"
-#include "graphics/WindowSize.h"
+#include "graphics/PictureViewport.h"
 
 Camera* Camera::instance_ = nullptr;
 
 namespace {
 
-// The world the camera may show, in world units at the reference window size.
+// The world the camera may show, in world units.
 constexpr float kWorldLeft = -10300.0f;
 constexpr float kWorldRight = 9990.0f;
 constexpr float kWorldBottom = -5850.0f;
@@ -20,21 +20,24 @@ constexpr float kWorldTop = 5125.0f;
 // Culling and the minimap look beyond the view by this factor.
 constexpr float kCullFactor = 1.619f;
 
+// The view across the reference picture: three world units a pixel.
+constexpr float kViewWidth = 3.0f * kReferenceWidth;
+constexpr float kAspect = static_cast<float>(kReferenceHeight) / kReferenceWidth;
+
 // One axis of the world bounds: low/high are the view's edges, pos the
-// camera's coordinate, extent the view's size in world units, scale the window
-// scale. With a view wider than the world the low bound wins. The stored edges
-// span extent x scale, so a clamped view culls a little loosely above 1280 x 720.
-void ClampAxis(float& low, float& high, float& pos, float minBound, float maxBound, float scale,
-               float extent) {
-  if (minBound * scale > low) {
-    low = minBound * scale;
-    high = (extent + minBound) * scale;
-    pos = (low + high) / 2.0f - (scale - 1.0f) * extent / 2.0f;
-  } else if (high > maxBound * scale) {
-    high = maxBound * scale;
-    low = (maxBound - extent) * scale;
-    pos = (scale - 1.0f) * extent / 2.0f + (low + high) / 2.0f;
+// camera's coordinate, extent the view's size. With a view wider than the
+// world the low bound wins.
+void ClampAxis(float& low, float& high, float& pos, float minBound, float maxBound, float extent) {
+  if (minBound > low) {
+    low = minBound;
+    high = minBound + extent;
+  } else if (high > maxBound) {
+    high = maxBound;
+    low = maxBound - extent;
+  } else {
+    return;
   }
+  pos = (low + high) / 2.0f;
 }
 
 }  // namespace
@@ -54,12 +57,8 @@ void Camera::DestroyInstance() {
 
 void Camera::UpdateScale() {
   if (!autoScale_) return;
-  const glm::ivec2 size = GetWindowPixelSize();
-  const float w = static_cast<float>(size.x);
-  const float h = static_cast<float>(size.y);
-  windowScale_ = glm::vec2(w / kReferenceWidth, h / kReferenceHeight);
-  aspect_ = h / w;
-  viewWidth_ = 3.0f * w;
+  aspect_ = kAspect;
+  viewWidth_ = kViewWidth;
 }
 
 void Camera::Update() {
@@ -69,8 +68,8 @@ void Camera::Update() {
   const float hw = viewWidth_ * 0.5f;
   const float hh = aspect_ * hw;
   viewRect_ = glm::vec4(x - hw, y - hh, x + hw, y + hh);
-  const float cw = kCullFactor * hw * windowScale_.x;
-  const float ch = kCullFactor * hh * windowScale_.y;
+  const float cw = kCullFactor * hw;
+  const float ch = kCullFactor * hh;
   cullRect_ = glm::vec4(x - cw, y - ch, x + cw, y + ch);
   ClampToWorld();
   UpdateMinimapWindow();
@@ -78,10 +77,8 @@ void Camera::Update() {
 
 // Keeps the view inside the world on both axes.
 void Camera::ClampToWorld() {
-  ClampAxis(viewRect_.x, viewRect_.z, position_.x, kWorldLeft, kWorldRight, windowScale_.x,
-            viewWidth_);
-  ClampAxis(viewRect_.y, viewRect_.w, position_.y, kWorldBottom, kWorldTop, windowScale_.y,
-            aspect_ * viewWidth_);
+  ClampAxis(viewRect_.x, viewRect_.z, position_.x, kWorldLeft, kWorldRight, viewWidth_);
+  ClampAxis(viewRect_.y, viewRect_.w, position_.y, kWorldBottom, kWorldTop, aspect_ * viewWidth_);
 }
 
 // The minimap shows the floor map through a texture window that follows the
@@ -91,12 +88,10 @@ void Camera::UpdateMinimapWindow() {
   const MapManager* maps = MapManager::GetInstance();
   if (maps->mapSizes_.empty()) return;
   const glm::vec2 map = maps->mapSizes_[0];
-  const glm::vec2 scale = windowScale_;
   const float height = aspect_ * viewWidth_;
-  minimapUVScale_ = glm::vec2(viewWidth_ / map.x * kCullFactor / scale.x,
-                              height / map.y * kCullFactor / scale.y);
-  minimapUVOffset_ = glm::vec2((position_.x / scale.x + map.x / 2.0f) / map.x - 0.1f / scale.x,
-                               (position_.y / scale.y + map.y / 2.0f) / map.y - 0.12f / scale.y);
+  minimapUVScale_ = glm::vec2(viewWidth_ / map.x * kCullFactor, height / map.y * kCullFactor);
+  minimapUVOffset_ = glm::vec2((position_.x + map.x / 2.0f) / map.x - 0.1f,
+                               (position_.y + map.y / 2.0f) / map.y - 0.12f);
 }
 
 glm::mat4 Camera::GetWorldToNDC() const {

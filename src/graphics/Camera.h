@@ -3,30 +3,29 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-// The one view onto the world. Position, bounds and rectangles are in scaled
-// world units: world units times the window scale (window size / 1280 x 720).
+// The one view onto the world, in world units. It shows the same part of the
+// world at every window size: the picture is scaled to the window as a whole.
 class Camera {
  public:
   static Camera* GetInstance();  // created on first use, scale computed once
   static void DestroyInstance();
 
-  // Window scale, aspect and view width from the window, while autoScale_ is set.
+  // Back to the reference view (width and aspect), while autoScale_ is set.
   void UpdateScale();
   // Scale, view and culling rectangles, world-bound clamps, minimap window.
   void Update();
-  // Scaled world units to normalised device coordinates.
+  // World units to normalised device coordinates.
   glm::mat4 GetWorldToNDC() const;
-  // Whether a world sprite with this (already scaled) model matrix overlaps the view.
+  // Whether a world sprite with this model matrix overlaps the view.
   bool IsVisible(const glm::mat4& model) const;
 
   glm::vec4 position_{0.0f, 0.0f, 0.0f, 1.0f};
-  float aspect_ = 720.0f / 1280.0f;  // window height over width
+  float aspect_ = 720.0f / 1280.0f;  // picture height over width
   float viewWidth_ = 3840.0f;        // world units across the screen
   bool followPlayer_ = true;         // the graphics client moves the camera to the player
-  bool autoScale_ = true;            // UpdateScale follows the window size
+  bool autoScale_ = true;            // UpdateScale undoes a scene's zoom
   glm::vec4 viewRect_{0.0f};         // left, bottom, right, top
   glm::vec4 cullRect_{0.0f};         // the view enlarged for culling and the minimap
-  glm::vec2 windowScale_{1.0f, 1.0f};
   glm::vec2 minimapUVScale_{1.0f, 1.0f};
   glm::vec2 minimapUVOffset_{0.0f, 0.0f};
 

@@ -10,10 +10,10 @@ class MessageData;
 
 // The kind of a queued draw; code 2 is never used, any other code draws nothing.
 enum DrawType : int32_t {
-  kDrawFullScreen = 0,    // covers the window; only the model's depth is read
-  kDrawWorldSprite = 1,   // world units, scaled by the window, then through the camera
+  kDrawFullScreen = 0,    // covers the picture; only the model's depth is read
+  kDrawWorldSprite = 1,   // world units, through the camera
   kDrawText = 3,          // m00/m11 glyph scale, translation the pen start in 1280 x 720 pixels
-  kDrawScreenSprite = 4,  // normalised device coordinates (its scale still takes the window scale)
+  kDrawScreenSprite = 4,  // normalised device coordinates
 };
 
 // One queued draw of the frame.

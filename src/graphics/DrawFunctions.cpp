@@ -1,6 +1,6 @@
 #include "graphics/DrawFunctions.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -8,10 +8,10 @@
 #include "graphics/MeshInfo.h"
 #include "graphics/MeshManager.h"
 #include "graphics/MessageData.h"
+#include "graphics/PictureViewport.h"
 #include "graphics/ShaderData.h"
 #include "graphics/TextData.h"
 #include "graphics/TextureManager.h"
-#include "graphics/WindowSize.h"
 
 namespace {
 
@@ -104,10 +104,10 @@ void DrawText(const glm::mat4& model, const MessageData& message) {
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glUniform4fv(shaders.GetUniform(TextShader, "textColor"), 1, glm::value_ptr(message.color_));
-  const glm::ivec2 size = GetWindowPixelSize();
+  // Text is placed in reference pixels; the viewport scales the picture to the window.
   glm::mat4 ortho(1.0f);
-  ortho[0][0] = 2.0f / static_cast<float>(size.x);
-  ortho[1][1] = 2.0f / static_cast<float>(size.y);
+  ortho[0][0] = 2.0f / static_cast<float>(kReferenceWidth);
+  ortho[1][1] = 2.0f / static_cast<float>(kReferenceHeight);
   ortho[3] = glm::vec4(-1.0f, -1.0f, 0.0f, 1.0f);
   glUniformMatrix4fv(shaders.GetUniform(TextShader, "ortho"), 1, GL_FALSE, glm::value_ptr(ortho));
 

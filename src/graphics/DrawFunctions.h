@@ -12,9 +12,9 @@ class MessageData;
 
 // The OpenGL drawing of the four kinds of draw call; only the flush calls them.
 
-// A textured quad over the whole window, tinted by color.
+// A textured quad over the whole picture, tinted by color.
 void DrawFullScreen(const std::string& texture, const glm::vec4& color);
-// A quad placed by model in scaled world units, through the camera.
+// A quad placed by model in world units, through the camera.
 void DrawWorldSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
                      const glm::vec2& uvTransl, const glm::vec4& color);
 // A quad placed by model in normalised device coordinates.
@@ -22,7 +22,7 @@ void DrawScreenSprite(const std::string& texture, const glm::mat4& model,
                       const glm::vec2& uvScale, const glm::vec2& uvTransl,
                       const glm::vec4& color);
 // The message glyph by glyph: model's m00/m11 the glyph scale, its translation
-// the pen start (x) and baseline (y) in window pixels, origin bottom left.
+// the pen start (x) and baseline (y) in 1280 x 720 reference pixels, origin bottom left.
 void DrawText(const glm::mat4& model, const MessageData& message);
 
 // The six (x, y, u, v) vertices of one glyph at the pen, and the pen moved

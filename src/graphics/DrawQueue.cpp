@@ -8,7 +8,6 @@
 #include "graphics/Camera.h"
 #include "graphics/DrawBackend.h"
 #include "graphics/TextureManager.h"
-#include "graphics/WindowSize.h"
 
 std::vector<DrawCall> drawQueue;
 
@@ -26,20 +25,8 @@ void SiftUp(std::vector<DrawCall>& heap, size_t index) {
   heap[index] = std::move(moving);
 }
 
-// Window scale applied in the flush: sprite size always, position except for
-// screen sprites, which are already in device coordinates.
-glm::mat4 ScaledModel(const DrawCall& call, const glm::vec2& scale) {
-  glm::mat4 m = call.model_;
-  m[0][0] *= scale.x;
-  m[1][1] *= scale.y;
-  if (call.type_ != kDrawScreenSprite) {
-    m[3][0] *= scale.x;
-    m[3][1] *= scale.y;
-  }
-  return m;
-}
-
-void DrawOne(const DrawCall& call, const glm::mat4& m) {
+void DrawOne(const DrawCall& call) {
+  const glm::mat4& m = call.model_;
   DrawBackend& backend = GetDrawBackend();
   switch (call.type_) {
     case kDrawFullScreen:
@@ -110,15 +97,10 @@ DrawCall PopDrawCall() {
 }
 
 void FlushDrawCalls() {
-  const glm::ivec2 size = GetWindowPixelSize();
-  const bool scaled = size.x != kReferenceWidth || size.y != kReferenceHeight;
-  const glm::vec2 scale = scaled ? glm::vec2(static_cast<float>(size.x) / kReferenceWidth,
-                                             static_cast<float>(size.y) / kReferenceHeight)
-                                 : glm::vec2(1.0f);
   while (!drawQueue.empty()) {
     const DrawCall call = PopDrawCall();
     try {
-      DrawOne(call, scaled ? ScaledModel(call, scale) : call.model_);
+      DrawOne(call);
     } catch (...) {
       drawQueue.clear();
       throw;

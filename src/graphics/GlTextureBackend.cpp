@@ -1,5 +1,7 @@
 #include "graphics/GlTextureBackend.h"
 
+#include <iostream>
+
 #include "graphics/GlContext.h"
 
 GLuint GlTextureBackend::CreateTexture(const unsigned char* pixels, int width, int height) {
@@ -21,12 +23,25 @@ void GlTextureBackend::DeleteTexture(GLuint id) {
 }
 
 SDL_GLContext GlTextureBackend::CreateLoaderContext() {
-  window_ = SDL_GL_GetCurrentWindow();
+  SDL_Window* mainWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext current = SDL_GL_GetCurrentContext();
-  if (!window_ || !current) return nullptr;
-  SDL_GLContext loader = SDL_GL_CreateContext(window_);
+  if (!mainWindow || !current || window_) return nullptr;
+  // Not titled "Quilm": it is no window of the game's to find.
+  window_ = SDL_CreateWindow("Quilm texture loader", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext loader = nullptr;
+  if (window_) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    loader = SDL_GL_CreateContext(window_);
+  }
+  if (!loader) {
+    std::cerr << "Texture loader: no OpenGL context of its own (" << SDL_GetError()
+              << "); loading on the main thread." << std::endl;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
   // Creating it made it current here; the loader thread cannot take it while it is.
-  SDL_GL_MakeCurrent(window_, current);
+  SDL_GL_MakeCurrent(mainWindow, current);
   return loader;
 }
 
@@ -34,10 +49,14 @@ bool GlTextureBackend::MakeCurrent(SDL_GLContext context) {
   return SDL_GL_MakeCurrent(window_, context) == 0;
 }
 
+std::string GlTextureBackend::ContextError() const { return SDL_GetError(); }
+
 void GlTextureBackend::Finish() {
   if (GlContextIsCurrent()) glFinish();
 }
 
 void GlTextureBackend::DeleteContext(SDL_GLContext context) {
   if (context) SDL_GL_DeleteContext(context);
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
 }

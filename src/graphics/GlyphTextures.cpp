@@ -1,6 +1,6 @@
 #include "graphics/GlyphTextures.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include "graphics/GlContext.h"
 

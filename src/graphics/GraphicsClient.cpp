@@ -1,10 +1,8 @@
 #include "graphics/GraphicsClient.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
-#include <stdexcept>
 
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
@@ -12,8 +10,10 @@
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
+#include "core/WindowedSize.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/GlContext.h"
 #include "graphics/GraphicsRegistries.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/StartupAssets.h"
@@ -28,8 +28,8 @@ namespace {
 constexpr int kF11 = 122;
 constexpr int kCtrl = 17;
 constexpr int kKeyU = 85;
-constexpr int kRefWidth = 1280;
-constexpr int kRefHeight = 720;
+constexpr int kRefWidth = kReferenceWidth;
+constexpr int kRefHeight = kReferenceHeight;
 
 // What every screen is drawn with: the shaders, the start-up art and the font.
 // Without them the game could only show a window that looks alive.
@@ -39,6 +39,14 @@ void LoadDrawingBasics() {
 }
 
 }  // namespace
+
+bool GraphicsClient::AsksToQuit(const SDL_Event& event) const {
+  if (event.type == SDL_QUIT) return true;
+  // While the texture loader's hidden window lives, SDL sends no quit when
+  // this one closes: it is not the last window.
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE && window_ &&
+         event.window.windowID == SDL_GetWindowID(window_);
+}
 
 GraphicsClient* GraphicsClient::GetInstance() {
   if (!instance_) instance_ = new GraphicsClient();
@@ -51,37 +59,20 @@ void GraphicsClient::DestroyInstance() {
 }
 
 void GraphicsClient::Initialize() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
-    std::cerr << "SDL_Init failed: " << SDL_GetError() << std::endl;
-    throw std::runtime_error(SDL_GetError());
-  }
+  StartVideoOrStop();
   // Nothing is depth tested (depth only sorts the draw queue), so the window
   // gets no depth buffer to clear every frame. X11 picks the window's visual
   // at creation, hence before it.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kRefWidth,
-                             kRefHeight, SDL_WINDOW_OPENGL);
-  if (!window_) throw EngineException(20, "Initialize", "118", ": failed to create window.", "");
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN : 0);
+  window_ = SDL_CreateWindow("Quilm", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowedSize_.x,
+                             windowedSize_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!window_) throw NoDisplayError("Initialize, line 118: failed to create window.");
+  SDL_SetWindowMinimumSize(window_, kMinWindowedWidth, kMinWindowedHeight);
+  SetFullscreen(fullscreen_);
   SDL_ShowCursor(SDL_DISABLE);
   std::cout << "SDL version: " << SDL_MAJOR_VERSION << "." << SDL_MINOR_VERSION << std::endl;
 
-  // A 2.0 request: under Mesa it yields a compatibility context, which the
-  // immediate-mode debug lines need.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  context_ = SDL_GL_CreateContext(window_);
-
-  glewExperimental = GL_TRUE;
-  const GLenum glewResult = glewInit();
-  if (glewResult != GLEW_OK) {
-    throw EngineException(20, std::string("glew failed to initalize: ") +
-                                  reinterpret_cast<const char*>(glewGetErrorString(glewResult)));
-  }
-  std::cout << "GLEW version: " << glewGetString(GLEW_VERSION) << std::endl;
-  std::cout << "OpenGL version: " << glGetString(GL_VERSION) << std::endl;
+  context_ = CreateMainContextOrStop(window_);
 
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -89,44 +80,72 @@ void GraphicsClient::Initialize() {
 
   LoadDrawingBasics();
   SDL_GL_MakeCurrent(window_, context_);
+  FitViewport();
 }
 
 void GraphicsClient::Update(float) {
   InputSystem* input = InputSystem::GetInstance();
-  if (input->GetKeyState(kF11) == KeyState::Pressed && !ToggleFullscreen()) return;
+  if (input->GetKeyState(kF11) == KeyState::Pressed) SetFullscreen(!fullscreen_);
   PumpEvents();
   // The driving pad pulled out mid-play leaves the player without controls, as a lost focus does.
   if (input->DrivingPadUnplugged() && !isPaused && IsGameplaySceneActive()) PauseWithOverlay();
   FollowPlayer();
-  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // A switch to or from fullscreen need not bring a resize event: the size is checked every frame.
+  FitViewport();
+  ClearFrame();
 }
 
-bool GraphicsClient::ToggleFullscreen() {
-  if (!fullscreen_) {
-    SetFullscreen(true);
-    return true;
+void GraphicsClient::FitViewport() {
+  int w = kRefWidth, h = kRefHeight;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  viewport_ = FitPicture(w, h);
+  glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+}
+
+void GraphicsClient::ClearFrame() {
+  if (viewport_.HasBars()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
   }
-  fullscreen_ = false;
-  SDL_SetWindowFullscreen(window_, 0);
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) < 0) {
-    std::cerr << "An error came up when fullscreening. Error was: " << SDL_GetError() << std::endl;
-    return false;
-  }
-  SDL_SetWindowDisplayMode(window_, &mode);
-  return true;
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsClient::SetFullscreen(bool fullscreen) {
+  if (!window_) {
+    fullscreen_ = fullscreen;
+    return;
+  }
+  // The desktop's own mode: the display is never switched to another video mode.
+  // A refused switch leaves the window as it was, and the flag (what Quilm.ini
+  // keeps and the settings box shows) says what the window is; the frame goes on.
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) < 0) {
+    std::cerr << "An error came up when fullscreening. Error was: " << SDL_GetError() << std::endl;
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return;
+  }
   fullscreen_ = fullscreen;
-  if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+  if (!fullscreen) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+}
+
+void GraphicsClient::SetWindowedSize(glm::ivec2 size) {
+  if (!IsWindowedSize(size)) return;
+  windowedSize_ = size;
+  if (window_ && !fullscreen_) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+void GraphicsClient::RecordWindowedSize(int width, int height) {
+  if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+  if (IsWindowedSize({width, height})) windowedSize_ = {width, height};
 }
 
 void GraphicsClient::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) {
+    if (AsksToQuit(event)) {
       Quit();
       throw EngineException(73, "Update: SDL_Quit() has been called! Quitting game.");
     }
@@ -136,13 +155,11 @@ void GraphicsClient::PumpEvents() {
 
 void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED: {
-      glViewport(0, 0, event.data1, event.data2);
-      int w = 0, h = 0;
-      GetWindowSize(w, h);
-      Camera::GetInstance()->aspect_ = static_cast<float>(h) / static_cast<float>(w);
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      RecordWindowedSize(event.data1, event.data2);
+      FitViewport();
       break;
-    }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (!IsGameplaySceneActive()) isPaused = false;
       break;
@@ -163,12 +180,7 @@ void GraphicsClient::FollowPlayer() {
   Camera* camera = Camera::GetInstance();
   if (!camera->followPlayer_) return;
   glm::vec4 player;
-  if (!FindPlayerPosition(player)) return;
-  int w = 0, h = 0;
-  GetWindowSize(w, h);
-  const float sx = static_cast<float>(w) / kRefWidth;
-  const float sy = static_cast<float>(h) / kRefHeight;
-  camera->position_ = glm::vec4(player.x * sx, player.y * sy, player.z, player.w);
+  if (FindPlayerPosition(player)) camera->position_ = player;
 }
 
 void GraphicsClient::Draw() {
@@ -204,15 +216,16 @@ void GraphicsClient::GetWindowSize(int& w, int& h) const {
   if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
 
+PictureViewport GraphicsClient::WindowPicture() const {
+  int w = 0, h = 0;
+  GetWindowSize(w, h);
+  return FitPicture(w, h);
+}
+
 void ShutdownGraphics() {
   GraphicsClient::DestroyInstance();
   DestroyGraphicsRegistries();
   SDL_ShowCursor(SDL_ENABLE);
 }
 
-glm::mat4 GetScreenToNDC() {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / w, -2.0f / h, 1.0f));
-  return scale * glm::translate(glm::mat4(1.0f), glm::vec3(-w / 2.0f, -h / 2.0f, 0.0f));
-}
+glm::mat4 GetScreenToNDC() { return GraphicsClient::GetInstance()->WindowPicture().WindowToDevice(); }

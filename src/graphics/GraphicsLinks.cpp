@@ -9,7 +9,7 @@ namespace {
 
 CameraView ViewOfCamera() {
   const Camera* camera = Camera::GetInstance();
-  return {camera->position_, camera->viewWidth_, camera->aspect_, camera->cullRect_, camera->windowScale_};
+  return {camera->position_, camera->viewWidth_, camera->aspect_, camera->cullRect_};
 }
 
 }  // namespace
@@ -17,5 +17,7 @@ CameraView ViewOfCamera() {
 void InstallGraphicsLinks() {
   View() = {ViewOfCamera, GetScreenToNDC};
   WindowMode() = {[] { return GraphicsClient::GetInstance()->fullscreen_; },
-                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }};
+                  [](bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); },
+                  [] { return GraphicsClient::GetInstance()->windowedSize_; },
+                  [](glm::ivec2 size) { GraphicsClient::GetInstance()->SetWindowedSize(size); }};
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <map>
 #include <string>

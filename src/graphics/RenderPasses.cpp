@@ -1,14 +1,14 @@
 #include "graphics/RenderPasses.h"
 
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/Emitter.h"
 #include "graphics/EmitterManager.h"
+#include "graphics/HudPassList.h"
 #include "graphics/MapManager.h"
 #include "graphics/ParticlePass.h"
 #include "graphics/PassHelpers.h"
@@ -57,8 +57,8 @@ bool FloorCoversView() {
   if (chunk.x <= 0.0f || chunk.y <= 0.0f) return false;  // the map pass draws no chunk then
   Camera* camera = Camera::GetInstance();
   camera->Update();
-  // Where the flush puts the floor's corners: window-scaled, then through the camera.
-  const glm::vec2 half = maps.mapSizes_[kFloorMap] * camera->windowScale_ / 2.0f;
+  // The floor's corners, in world units, through the camera.
+  const glm::vec2 half = maps.mapSizes_[kFloorMap] / 2.0f;
   const glm::mat4 toNdc = camera->GetWorldToNDC();
   const glm::vec4 low = toNdc * glm::vec4(-half, 0.0f, 1.0f);
   const glm::vec4 high = toNdc * glm::vec4(half, 0.0f, 1.0f);
@@ -79,35 +79,16 @@ void QueueRenderPasses() {
   DrawMap();
   DrawGameObjects();
   DrawEmitters();
-  DrawMinimap();
-  DrawAimArrows();
-  DrawCursor();
+  for (const auto& pass : HudPassList()) pass();
 }
 
 void DrawEmitters() { QueueManagerParticles(*EmitterManager::GetInstance(), SceneIsLive("Menu")); }
 
-void DrawCursor() {
-  const Camera* camera = Camera::GetInstance();
-  const float width = TextureSize("ui_Cursor").x;
-  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseScreenPosition();
-  const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
-  // The sprite's top-left corner sits 35 left of and 22 above the mouse.
-  glm::mat4 m = ViewToNDC() * glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(p.x + width - 35.0f,
-                                                                                    p.y - width + 22.0f, 0.0f)),
-                                         glm::vec3(width, width, 1.0f));
-  m[3].z = LayerDepth(kNearestLayer);
-  PushDrawCall(kDrawScreenSprite, "ui_Cursor", m, glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f), nullptr);
-}
-
 void DrawDebugLine(const DebugLine& line, glm::vec3 color) {
-  // World points take the window scale first, as the flush does for sprites,
-  // so the lines stay on their objects at every window size.
-  const Camera* camera = Camera::GetInstance();
-  const glm::mat4 toNdc = camera->GetWorldToNDC();
-  const glm::vec2 s = camera->windowScale_;
+  const glm::mat4 toNdc = Camera::GetInstance()->GetWorldToNDC();
   const glm::vec2 end = line.origin_ + line.factor_ * line.direction_;
-  const glm::vec4 a = toNdc * glm::vec4(line.origin_ * s, 0.0f, 1.0f);
-  const glm::vec4 b = toNdc * glm::vec4(end * s, 0.0f, 1.0f);
+  const glm::vec4 a = toNdc * glm::vec4(line.origin_, 0.0f, 1.0f);
+  const glm::vec4 b = toNdc * glm::vec4(end, 0.0f, 1.0f);
   glUseProgram(0);
   glBegin(GL_LINES);
   glColor3f(color.r, color.g, color.b);

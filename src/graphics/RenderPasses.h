@@ -7,9 +7,6 @@
 void DrawMap();              // floor and shadow map chunks (gameplay scenes)
 void DrawGameObjects();      // every on-screen object, characters with their shadows
 void DrawEmitters();         // every live particle
-void DrawMinimap();          // picture, border, markers and compass (tutorial and level)
-void DrawAimArrows();        // the player's arrow to the mouse and the enemies' arrows
-void DrawCursor();           // the game's own mouse cursor, every scene
 void DrawDebugVelocities();  // drawn directly, after the flush
 
 // Whether this frame's floor hides the whole picture: the map pass draws it
@@ -20,7 +17,7 @@ void DrawDebugVelocities();  // drawn directly, after the flush
 bool FloorCoversView();
 
 // The frame's draw up to the flush: the camera's update, then every queuing
-// pass in order.
+// pass in order, the HUD's (HudPassList) last.
 void QueueRenderPasses();
 
 // One debug line: from origin to origin + factor * direction, in world units.

@@ -1,5 +1,6 @@
 #include "graphics/ShaderData.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -41,6 +42,25 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
+}
+
+// The driver's log of a shader (glGetShaderiv, glGetShaderInfoLog) or a program,
+// as one line: its line breaks become "; ", the trailing ones are dropped.
+template <class GetParameter, class GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
+  GLint length = 0;
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+  GLsizei written = 0;
+  getLog(object, static_cast<GLsizei>(log.size()), &written, log.data());
+  log.resize(static_cast<size_t>(std::clamp<GLsizei>(written, 0, static_cast<GLsizei>(log.size()))));
+  while (!log.empty() && std::isspace(static_cast<unsigned char>(log.back()))) log.pop_back();
+  std::string line;
+  for (char c : log) {
+    if (c == '\n') line += "; ";
+    else if (c != '\r') line += c;
+  }
+  return line.empty() ? "(the driver gave no log)" : line;
 }
 
 // Programs 0 and 1 draw through vertex array 0, 2 through 1, 3 through 2.
@@ -128,8 +148,9 @@ GLuint ShaderData::ShaderAdd(const std::string& fileName) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled == GL_TRUE) return shader;
+  const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
   glDeleteShader(shader);
-  errors_.push_back(failure + std::to_string(glGetError()));
+  errors_.push_back(failure + std::to_string(glGetError()) + ". The compiler said: " + log);
   return kInvalid;
 }
 
@@ -141,12 +162,9 @@ GLuint ShaderData::LinkProgram(GLuint vertexShader, GLuint fragmentShader) {
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked == GL_TRUE) return program;
-  char log[256] = {};
-  glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+  const std::string log = InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
   glDeleteProgram(program);
-  std::string text = log;
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  errors_.push_back("Failed to link the stages together: " + text);
+  errors_.push_back("Failed to link the stages together: " + log);
   return kInvalid;
 }
 

@@ -80,6 +80,7 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
   // Without its context the loader cannot make the texture: it is a failure
   // like an unreadable file, never a silent texture 0.
   if (shared && !backend_->MakeCurrent(context)) {
+    SayContextFailureOnce();
     AddFailure(name);
     Register(name, record);
     return;
@@ -93,6 +94,13 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
     AddFailure(name);
   }
   Register(name, record);
+}
+
+void TextureManager::SayContextFailureOnce() {
+  if (contextFailureSaid_) return;
+  contextFailureSaid_ = true;
+  std::cerr << ("Texture loader: cannot make its OpenGL context current: " + backend_->ContextError() + "\n")
+            << std::flush;
 }
 
 void TextureManager::AddFailure(const std::string& name) {
@@ -121,6 +129,7 @@ void TextureManager::StartLoader() {
   loaded_ = 0;
   total_ = static_cast<int32_t>(AllTextures.size());
   stop_ = false;
+  contextFailureSaid_ = false;
   SDL_GLContext context = backend_->CreateLoaderContext();
   if (context) {
     loaderContexts_.push_back(context);

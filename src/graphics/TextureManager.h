@@ -1,5 +1,5 @@
 #pragma once
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 
 #include <atomic>
@@ -68,6 +68,7 @@ class TextureManager {
   // The picture comes from the pool when there is one, else is decoded here.
   void Load(const std::string& path, const std::string& name, uint32_t rows, uint32_t cols,
             bool shared, SDL_GLContext context, DecodePool* pool, size_t index);
+  void SayContextFailureOnce();  // the backend's reason on stderr, once a loading
   void AddFailure(const std::string& name);
   void Register(const std::string& name, const Texture& record);
   void LoadRangeHere();
@@ -79,6 +80,7 @@ class TextureManager {
   std::vector<std::thread> loaderThreads_;
   mutable std::mutex mutex_;  // guards textures_ and errors_
   std::atomic<bool> stop_{false};
+  bool contextFailureSaid_ = false;  // written by the one thread that loads
   std::unique_ptr<TextureBackend> backend_;
 
   static TextureManager* instance_;

@@ -10,13 +10,14 @@
 #include "core/EmitterLink.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "core/IObject.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "core/Transform.h"
 #include "gameplay/Behavior.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerObject.h"
+#include "gameplay/Scenery.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/EmitterManager.h"
@@ -119,7 +120,7 @@ void SceneEnding::Initialize() {
   camera->followPlayer_ = false;
   camera->autoScale_ = false;
   camera->position_ = kCameraSpot;
-  objects->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   HoldTableau(true);
   if (player) AddLights(*player);
   AddLines();
@@ -167,7 +168,7 @@ GameObject* SceneEnding::PlaceGuardian() {
 }
 
 void SceneEnding::HoldTableau(bool dropEmitters) {
-  const std::vector<GameObject*>& spirits = GameObjectManager::GetInstance()->kodamas_;
+  const std::vector<GameObject*>& spirits = LevelProgress::GetInstance()->kodamas_;
   const size_t count = std::min<size_t>(spirits.size(), std::size(kTableau));
   for (size_t i = 0; i < count; ++i) {
     GameObject* spirit = spirits[i];
@@ -179,7 +180,7 @@ void SceneEnding::HoldTableau(bool dropEmitters) {
 }
 
 void SceneEnding::AddLights(const GameObject& player) {
-  auto lights = std::make_unique<IObject>("InvisibleCollider");
+  auto lights = BuildScenery("InvisibleCollider");
   glm::vec4 at = player.Position();
   SetLayerZ(kElderLayer, at.z);
   at.z += 0.01f;

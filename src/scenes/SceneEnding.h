@@ -23,6 +23,7 @@ class SceneEnding : public IScene {
   void Draw() override;
   void Shutdown() override;  // the forest sound and every emitter go
   void Unload() override;    // objects, UI layers and effects go
+  bool IsGameplay() const override { return true; }
 
   bool zoomSoundPlayed_ = false;
   bool stageStart_ = true;  // the current stage's entry actions are still to run

@@ -12,6 +12,7 @@
 #include "core/SoundSystem.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/EncounterManager.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerBehavior.h"
 #include "graphics/SceneDraw.h"
 #include "scenes/SceneEnding.h"
@@ -48,7 +49,7 @@ void SceneGame::Load() { LogScenePhase(name_, "Load"); }
 void SceneGame::Initialize() {
   std::cout << "Game Init" << std::endl;
   LoadLevel(kMainLevel);
-  GameObjectManager::GetInstance()->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   StartSceneSounds([] {
     SoundSystem* sound = SoundSystem::GetInstance();
     sound->setParam("Music", "GameState", 2);

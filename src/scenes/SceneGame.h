@@ -14,6 +14,7 @@ class SceneGame : public IScene {
   void Draw() override;
   void Shutdown() override;
   void Unload() override;
+  bool IsGameplay() const override { return true; }
 
  private:
   void DebugKeys();

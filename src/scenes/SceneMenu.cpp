@@ -4,12 +4,12 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
-#include "core/IObject.h"
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "core/Transform.h"
 #include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
+#include "gameplay/Scenery.h"
 #include "graphics/Camera.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/SceneDraw.h"
@@ -55,7 +55,7 @@ void SceneMenu::Initialize() {
   // lights hang at the origin.
   Camera::GetInstance()->position_ = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   GameObjectManager* objects = GameObjectManager::GetInstance();
-  objects->AddObject(new IObject(kMenuLightsHolder));
+  objects->AddObject(BuildScenery(kMenuLightsHolder).release());
   GameObject* holder = objects->FindObject(kMenuLightsHolder);
   glm::vec4 position(0.0f, 0.0f, 0.0f, 1.0f);
   SetLayerZ(kLightsHolderLayer, position.z);

@@ -10,8 +10,8 @@
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/PictureViewport.h"
 #include "graphics/SceneDraw.h"
-#include "graphics/WindowSize.h"
 #include "scenes/ButtonActions.h"
 #include "scenes/SceneSteps.h"
 #include "ui/RemappableButton.h"
@@ -102,9 +102,8 @@ void ScenePause::DrawPageTexts() {
 }
 
 void ScenePause::DrawEscLabel() {
-  const glm::ivec2 window = GetWindowPixelSize();
-  const float w = static_cast<float>(window.x);
-  const float h = static_cast<float>(window.y);
+  constexpr float w = kReferenceWidth;
+  constexpr float h = kReferenceHeight;
   glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0.7f * w - 20.0f, 0.4f * h - 20.0f, 0.0f));
   model = glm::scale(model, glm::vec3(kEscSqueeze * kEscScaling, kEscScaling, 1.0f));
   SetLayerZ(kEscLayer, model[3][2]);

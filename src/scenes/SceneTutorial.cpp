@@ -15,6 +15,7 @@
 #include "core/SoundSystem.h"
 #include "core/SquareCollider.h"
 #include "gameplay/Hitpoints.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/MessageData.h"
@@ -71,7 +72,7 @@ void SceneTutorial::Load() { LogScenePhase(name_, "Load"); }
 void SceneTutorial::Initialize() {
   LogScenePhase(name_, "Initialize");
   LoadLevel(kTutorialLevel);
-  GameObjectManager::GetInstance()->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   StartSceneSounds([] {
     SoundSystem* sound = SoundSystem::GetInstance();
     sound->setParam("Music", "PauseState", 0);

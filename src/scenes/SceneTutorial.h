@@ -19,6 +19,7 @@ class SceneTutorial : public IScene {
   void Draw() override;
   void Shutdown() override;  // loops stopped, emitters removed
   void Unload() override;    // objects, UI layers and effects cleared
+  bool IsGameplay() const override { return true; }
   void Teardown() override;  // then the game scene when continueToGame_ is set
 
   glm::vec4 elderPosition_{0.0f};  // world units

@@ -4,8 +4,8 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/GameObject.h"
-#include "core/GameObjectManager.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/LevelProgress.h"
 
 CEREAL_REGISTER_TYPE(KodamaUI)
 
@@ -20,7 +20,7 @@ std::unique_ptr<BaseUI> KodamaUI::Clone() const {
 }
 
 void KodamaUI::Update(float) {
-  for (GameObject* spirit : GameObjectManager::GetInstance()->kodamas_) {
+  for (GameObject* spirit : LevelProgress::GetInstance()->kodamas_) {
     const auto* behavior = spirit ? spirit->GetBehavior<KodamaBehavior>() : nullptr;
     if (behavior && behavior->rescued_ && behavior->Kodamatype_ == kodamaType_) lit_ = true;
   }

@@ -13,7 +13,7 @@
 #include "graphics/DrawFunctions.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/GraphicsClient.h"
+#include "graphics/PictureViewport.h"
 #include "ui/Button.h"
 #include "ui/PointerRule.h"
 #include "ui/UIElementFile.h"
@@ -28,6 +28,11 @@ constexpr float kPadLabelDrop = 20.0f;  // pixels below the cap's centre
 constexpr float kPadGap = 0.01f;        // device units between the cap and its pad control
 constexpr float kPadTextScale = 0.8f;
 constexpr float kPadSqueeze = 0.5f;     // the pad label's glyphs at half their width
+
+// A device point in the reference pixels text is placed in, origin bottom left.
+glm::vec2 TextPixel(glm::vec2 device) {
+  return (device + 1.0f) * 0.5f * glm::vec2(kReferenceWidth, kReferenceHeight);
+}
 
 void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts, glm::mat4 model,
                 LayerType layer) {
@@ -113,7 +118,7 @@ void RemappableButton::Draw() {
   if (InputSystem::GetInstance()->PadConnected()) QueuePadLabel(padLabel_, key_, position_ + offset_, width_, layer_);
 }
 
-glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts, int w, int h) const {
+glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts) const {
   float factor = 1.0f;
   if (text.size() > 1) {
     const float n = static_cast<float>(text.size());
@@ -122,23 +127,17 @@ glm::mat4 RemappableButton::KeyLabelModel(const std::string& text, float ts, int
   // The label's ink, not its pen start, sits on the cap's centre, so names of
   // every width (I, W, LMB, SPACE) and the waiting "?" stay on their caps.
   const glm::vec4 ink = TextInkBox(text, factor * ts, ts);
-  const float px = (position_.x + 1.0f) * 0.5f * static_cast<float>(w) - 0.5f * (ink.x + ink.z);
-  const float py = (position_.y + 1.0f) * 0.5f * static_cast<float>(h) - 0.5f * (ink.y + ink.w);
-  return TurnedQuad(glm::vec2(px, py), glm::vec2(factor * ts, ts));
+  const glm::vec2 pen = TextPixel(position_) - 0.5f * glm::vec2(ink.x + ink.z, ink.y + ink.w);
+  return TurnedQuad(pen, glm::vec2(factor * ts, ts));
 }
 
 void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& color, float ts) {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts, w, h), layer_);
+  QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts), layer_);
 }
 
 void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  const float right = capCentre.x + capWidth / 2.0f + kPadGap;
-  const glm::vec3 at((right + 1.0f) * 0.5f * static_cast<float>(w),
-                     (capCentre.y + 1.0f) * 0.5f * static_cast<float>(h) - kPadLabelDrop, 0.0f);
+  const glm::vec2 pixel = TextPixel(glm::vec2(capCentre.x + capWidth / 2.0f + kPadGap, capCentre.y));
+  const glm::vec3 at(pixel.x, pixel.y - kPadLabelDrop, 0.0f);
   const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
                                      glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
   QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);

@@ -25,9 +25,9 @@ class RemappableButton : public BaseUI {
 
   // Queues a text label one layer nearer than the button, centred on it.
   void DrawKeyLabel(const std::string& text, const glm::vec4& color, float textScale);
-  // The label's model: its ink centred on the button's centre, squeezed to 0.4
-  // of its width beyond one character.
-  glm::mat4 KeyLabelModel(const std::string& text, float textScale, int windowW, int windowH) const;
+  // The label's model in reference pixels: its ink centred on the button's
+  // centre, squeezed to 0.4 of its width beyond one character.
+  glm::mat4 KeyLabelModel(const std::string& text, float textScale) const;
 
   template <class Archive>
   void save(Archive& ar) const {

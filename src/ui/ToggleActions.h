@@ -8,8 +8,8 @@
 extern std::map<std::string, std::function<void(bool)>> ToggleOnActions;
 extern std::map<std::string, std::function<void(bool)>> ToggleOffActions;
 
-// Records the window mode in the graphics client and switches the window; no
-// failure is reported (the flag is what the settings file saves).
+// Switches the window to or from fullscreen through the graphics client, whose
+// flag (what the settings file saves) follows the window.
 void SetFullscreen(bool on);
 
 // Runs the named action of a table with the new state. A name the table lacks

@@ -244,27 +244,27 @@ kill -TERM "$GAME_PID"
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "Quilm.ini garbage: status $GAME_STATUS"
 [ "$(sed -n 2p "$SCRATCH/Quilm.ini")" = "MasterVolume=0.4" ] || fail "Quilm.ini garbage: the volume it held was lost"
-[ "$(wc -l <"$SCRATCH/Quilm.ini")" -eq 16 ] && grep -qx "Pause=27" "$SCRATCH/Quilm.ini" ||
+[ "$(wc -l <"$SCRATCH/Quilm.ini")" -eq 18 ] && grep -qx "Pause=27" "$SCRATCH/Quilm.ini" ||
   fail "Quilm.ini garbage: not rewritten whole: $(cat "$SCRATCH/Quilm.ini")"
 results+=("Quilm.ini garbage: defaults, rewritten whole")
 stop_game; rm -rf "$SCRATCH"
 
-# Key codes that name no key and volumes the mixer cannot hold: the actions get
-# their defaults and the file is rewritten with them at once, before any quit;
-# the volumes are never kept.
+# Key codes that name no key, volumes the mixer cannot hold and window sides out
+# of bounds: the actions get their defaults and the file is rewritten with them
+# at once, before any quit; the volumes and sides are never kept.
 make_scratch_tree
 rm -f "$SCRATCH/Quilm.ini"
-printf '[Audio]\nMasterVolume=nan\nMusicVolume=0.5\nSfxVolume=7\n\n[Window]\nFullscreen=1\n\n[Controls]\nUp=-1\nLeft=999\nDown=83\nRight=68\nDash=-999999\nShoot=1\nPause=80\n' >"$SCRATCH/Quilm.ini"
+printf '[Audio]\nMasterVolume=nan\nMusicVolume=0.5\nSfxVolume=7\n\n[Window]\nFullscreen=1\nWidth=0\nHeight=99999\n\n[Controls]\nUp=-1\nLeft=999\nDown=83\nRight=68\nDash=-999999\nShoot=1\nPause=80\n' >"$SCRATCH/Quilm.ini"
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
 rewritten=$(tr '\n' ' ' <"$SCRATCH/Quilm.ini")
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "Quilm.ini key codes: status $GAME_STATUS"
-[ "$rewritten" = "[Audio] MasterVolume=1 MusicVolume=0.5 SfxVolume=1  [Window] Fullscreen=1  [Controls] Up=87 Left=65 Down=83 Right=68 Dash=2 Shoot=1 Pause=80 " ] ||
+[ "$rewritten" = "[Audio] MasterVolume=1 MusicVolume=0.5 SfxVolume=1  [Window] Fullscreen=1 Width=1280 Height=720  [Controls] Up=87 Left=65 Down=83 Right=68 Dash=2 Shoot=1 Pause=80 " ] ||
   fail "Quilm.ini key codes: not rewritten with the defaults at start-up: $rewritten"
 [ "$(tr '\n' ' ' <"$SCRATCH/Quilm.ini")" = "$rewritten" ] || fail "Quilm.ini key codes: the quit wrote $(cat "$SCRATCH/Quilm.ini")"
-results+=("Quilm.ini key codes naming no key, volumes out of range: defaults, rewritten at once")
+results+=("Quilm.ini key codes naming no key, volumes and window sides out of range: defaults, rewritten at once")
 stop_game; rm -rf "$SCRATCH"
 
 # A read-only game folder: the settings cannot be saved, that is said once, and

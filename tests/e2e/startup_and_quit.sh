@@ -6,7 +6,7 @@ make_scratch_tree
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "
 grep -q "^SDL version: 2\." "$SCRATCH/stdout.txt" || fail "no SDL version line"
-grep -q "^GLEW version: " "$SCRATCH/stdout.txt" || fail "no GLEW version line"
+grep -q "^GL loader: libepoxy " "$SCRATCH/stdout.txt" || fail "no GL loader line"
 win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 [ -n "$win" ] || fail "no window titled Quilm"
 geometry=$(xdotool getwindowgeometry "$win")

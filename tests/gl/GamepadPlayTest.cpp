@@ -101,10 +101,8 @@ class GamepadPlay : public ::testing::Test {
     return arrived;
   }
   glm::vec2 CursorPixel() {
-    const glm::vec2 n = InputSystem::GetInstance()->GetMouseScreenPosition();
-    int w = 0, h = 0;
-    GraphicsClient::GetInstance()->GetWindowSize(w, h);
-    return {(n.x + 1.0f) / 2.0f * static_cast<float>(w), (1.0f - n.y) / 2.0f * static_cast<float>(h)};
+    const glm::vec2 device = InputSystem::GetInstance()->GetMouseScreenPosition();
+    return GraphicsClient::GetInstance()->WindowPicture().ToWindow(device);
   }
   static bool Live(const char* scene) { return GameView::SceneLive(scene); }
   static int PlayerShots() {
@@ -168,7 +166,7 @@ TEST_F(GamepadPlay, WalksAimsShootsDashesAndPausesWithThePadAlone) {
   Frames(3);
   pad_.SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, 0.0f);
   Frames(3);
-  const glm::vec2 aim = glm::normalize(InputSystem::GetInstance()->GetMouseAimPosition() -
+  const glm::vec2 aim = glm::normalize(InputSystem::GetInstance()->GetMouseWorldPosition() -
                                        GameView::BoxCentre(*GameView::Player()));
   EXPECT_GT(aim.y, 0.9f) << "aim (" << aim.x << ", " << aim.y << ") does not point up";
 

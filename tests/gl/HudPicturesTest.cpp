@@ -2,7 +2,7 @@
 // shipped InGame layer: a three-wave row with one marker of each kind, and the
 // cooldown bars with their icons. Shots go to screenshots/hud_pictures in the
 // build folder.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

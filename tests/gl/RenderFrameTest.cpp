@@ -1,7 +1,7 @@
 // One frame of a small level through the real passes, shaders and flush: map
 // chunks with the shadow map over them, scenery, a character with its shadow
 // and an effect, each read back where the camera puts it.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +21,12 @@
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/AnimationManager.h"
 #include "graphics/Camera.h"
+#include "graphics/DrawBackend.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/GraphicsClient.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/MeshManager.h"
+#include "graphics/PictureViewport.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
@@ -55,9 +57,13 @@ Rgba Pixel(int x, int y) {  // window pixels, origin bottom left
   return p;
 }
 
-// World (x, y) to a window pixel for a camera at (cx, cy): 3 world units a pixel.
-std::array<int, 2> PixelOf(float x, float y, float cx, float cy) {
-  return {static_cast<int>(640.0f + (x - cx) / 3.0f), static_cast<int>(360.0f + (y - cy) / 3.0f)};
+// World (x, y) to a window pixel (origin bottom left) for a camera at (cx, cy):
+// 3 world units a reference pixel, the picture placed by the viewport.
+std::array<int, 2> PixelOf(float x, float y, float cx, float cy,
+                           const PictureViewport& picture = FitPicture(1280, 720)) {
+  const glm::vec2 reference(640.0f + (x - cx) / 3.0f, 360.0f + (y - cy) / 3.0f);
+  const glm::vec2 p = glm::vec2(picture.origin) + picture.scale * reference;
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 void ExpectNear(Rgba actual, Rgba expected, int tolerance) {
@@ -113,6 +119,7 @@ class RenderFrame : public ::testing::Test {
   }
 
   void TearDown() override {
+    SetDrawBackend(nullptr);
     VFXManager::DestroyInstance();
     SceneManager::GetInstance()->scenes_.clear();
     GameObjectManager::GetInstance()->Clear();
@@ -134,30 +141,26 @@ class RenderFrame : public ::testing::Test {
   }
 
   // The graphics client's draw, up to the flush (the swap would leave the
-  // back buffer undefined for the readback).
-  void DrawFrame(float cx, float cy) {
+  // back buffer undefined for the readback); the number of calls queued.
+  size_t DrawFrame(float cx, float cy) {
+    GraphicsClient* client = GraphicsClient::GetInstance();
     Camera::GetInstance()->position_ = glm::vec4(cx, cy, 0, 1);
     Camera::GetInstance()->Update();                 // the culling reads the last frame's rectangle
     GameObjectManager::GetInstance()->Update(0.0f);  // marks the objects on screen
-    glClearColor(0.0f, 0.0f, 0.5f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    client->FitViewport();
+    client->ClearFrame();
     VFXManager::GetInstance()->Draw();
     QueueRenderPasses();
+    const size_t queued = drawQueue.size();
     FlushDrawCalls();
-    SaveShot(cx);
+    SaveShot("render_frame_" + std::to_string(static_cast<int>(cx)) + "_" + std::to_string(client->viewport_.window.x) +
+             "x" + std::to_string(client->viewport_.window.y));
+    return queued;
   }
 
   // QUILM_SCREENSHOT_DIR set: the frame is also written there as a PNG.
-  static void SaveShot(float cx) {
-    const char* dir = std::getenv("QUILM_SCREENSHOT_DIR");
-    if (!dir) return;
-    std::vector<uint8_t> pixels(1280 * 720 * 4), flipped(pixels.size());
-    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < 720; ++y) {
-      std::copy_n(&pixels[static_cast<size_t>(719 - y) * 1280 * 4], 1280 * 4, &flipped[static_cast<size_t>(y) * 1280 * 4]);
-    }
-    WritePngPixels(std::string(dir) + "/render_frame_" + std::to_string(static_cast<int>(cx)) + ".png", 1280, 720,
-                   flipped.data());
+  static void SaveShot(const std::string& name) {
+    if (const char* dir = std::getenv("QUILM_SCREENSHOT_DIR")) ReadFrame().Save(std::string(dir) + "/" + name + ".png");
   }
 
   std::unique_ptr<MapFixture> maps_;
@@ -210,6 +213,14 @@ TEST_F(RenderFrame, BackdropIsDrawnOnlyWhereTheFloorLeavesTheViewOpen) {
     ExpectNear(Pixel(edge - 3, 200), kFloorBottomRight, 2);
     if (cx > 0.0f) ExpectNear(Pixel(edge + 3, 200), kBackdrop, 0);
   }
+  // The view is the same at every window size, and so is the choice.
+  ASSERT_TRUE(ResizeAndDraw({1920, 1080}, [this] { DrawFrame(0.0f, 0.0f); }));
+  for (float cx : {0.0f, 600.0f}) {
+    Camera::GetInstance()->position_ = glm::vec4(cx, 0, 0, 1);
+    backdrop.Draw();
+    EXPECT_EQ(drawQueue.size(), cx > 0.0f ? 1u : 0u) << cx;
+    drawQueue.clear();
+  }
 }
 
 TEST_F(RenderFrame, VelocityLinesLieOverTheFrame) {
@@ -230,38 +241,87 @@ TEST_F(RenderFrame, VelocityLinesLieOverTheFrame) {
   EXPECT_FALSE(whiteAround(-600, -800));  // past the line's end
 }
 
-// At another window size the flush scales sprites by the window scale; the
-// velocity lines take the same scale and stay on their objects.
+// Counts the world sprites that pass the flush's culling, drawing them as the game does.
+class CountingBackend : public DrawBackend {
+ public:
+  explicit CountingBackend(DrawBackend& gl) : gl_(gl) {}
+  void FullScreen(const std::string& texture, const glm::vec4& color) override { gl_.FullScreen(texture, color); }
+  void WorldSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
+                   const glm::vec2& uvTransl, const glm::vec4& color) override {
+    ++worldSprites_;
+    gl_.WorldSprite(texture, model, uvScale, uvTransl, color);
+  }
+  void ScreenSprite(const std::string& texture, const glm::mat4& model, const glm::vec2& uvScale,
+                    const glm::vec2& uvTransl, const glm::vec4& color) override {
+    gl_.ScreenSprite(texture, model, uvScale, uvTransl, color);
+  }
+  void Text(const glm::mat4& model, const MessageData& message) override { gl_.Text(model, message); }
+
+  int worldSprites_ = 0;
+
+ private:
+  DrawBackend& gl_;
+};
+
+// The window at other sizes and shapes: the same picture, scaled as a whole,
+// centred between black bars, with the same draw list as at 1280 x 720.
+TEST_F(RenderFrame, OtherWindowSizesShowTheSamePictureBetweenBlackBars) {
+  CountingBackend counter(GetDrawBackend());
+  SetDrawBackend(&counter);
+  const size_t referenceQueued = DrawFrame(0.0f, 0.0f);
+  const int referenceSprites = counter.worldSprites_;
+  ASSERT_GT(referenceSprites, 4) << "the floor chunks, the shadow map, the rock, the character";
+
+  const glm::ivec2 sizes[] = {{1280, 800}, {2560, 1080}, {1024, 768}, {1920, 1080}};
+  for (const glm::ivec2 size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size.x << " x " << size.y);
+    size_t queued = 0;
+    ASSERT_TRUE(ResizeAndDraw(size, [&] {
+      counter.worldSprites_ = 0;
+      queued = DrawFrame(0.0f, 0.0f);
+    }));
+    const PictureViewport picture = GraphicsClient::GetInstance()->viewport_;
+    EXPECT_EQ(picture.origin, FitPicture(size.x, size.y).origin);
+    EXPECT_EQ(queued, referenceQueued);
+    EXPECT_EQ(counter.worldSprites_, referenceSprites);
+
+    auto at = [&](float x, float y) { const auto p = PixelOf(x, y, 0.0f, 0.0f, picture); return Pixel(p[0], p[1]); };
+    ExpectNear(at(-1500, -800), kFloorBottomLeft, 2);
+    ExpectNear(at(1500, -800), kFloorBottomRight, 2);
+    ExpectNear(at(-600, 300), kRock, 0);
+    ExpectNear(at(600, 300), kBasmu, 0);
+    ExpectNear(at(0, -600), kSpark, 0);
+    // The picture reaches its own corners and no further: the bars are black.
+    const glm::ivec2 low = picture.origin, high = picture.origin + picture.size - 1;
+    for (const glm::ivec2 corner : {low, high, glm::ivec2(low.x, high.y), glm::ivec2(high.x, low.y)}) {
+      EXPECT_NE(Pixel(corner.x, corner.y), kBlack) << "picture corner " << corner.x << ", " << corner.y;
+    }
+    const glm::ivec2 bars[] = {{size.x / 2, low.y - 1}, {size.x / 2, high.y + 1}, {low.x - 1, size.y / 2},
+                               {high.x + 1, size.y / 2}, {0, 0}, {size.x - 1, size.y - 1}};
+    int barPixels = 0;
+    for (const glm::ivec2 bar : bars) {
+      if (bar.x < 0 || bar.y < 0 || bar.x >= size.x || bar.y >= size.y) continue;
+      if (bar.x >= low.x && bar.x <= high.x && bar.y >= low.y && bar.y <= high.y) continue;  // no bar there
+      EXPECT_EQ(Pixel(bar.x, bar.y), kBlack) << "bar pixel " << bar.x << ", " << bar.y;
+      ++barPixels;
+    }
+    EXPECT_EQ(barPixels > 0, picture.HasBars());
+  }
+}
+
+// The velocity lines go through the same camera and viewport as the sprites
+// and stay on their objects in a window of another shape.
 TEST_F(RenderFrame, VelocityLinesStayOnTheirObjectsAtAnotherWindowSize) {
-  GraphicsClient* client = GraphicsClient::GetInstance();
-  SDL_SetWindowSize(client->window_, 1024, 576);
-  // What the client does on a resize (its event pump would also take in the
-  // window's focus events, which pause the level).
-  glViewport(0, 0, 1024, 576);
-  Camera::GetInstance()->aspect_ = 576.0f / 1024.0f;
-  int w = 0, h = 0;
-  client->GetWindowSize(w, h);
-  ASSERT_EQ(w, 1024);
-  ASSERT_EQ(h, 576);
   GameObject* rock = GameObjectManager::GetInstance()->FindObject("Rock");
   rock->Get<Physics>()->velocity_ = glm::vec4(0, -900, 0, 0);
-  // Scale 0.8 and a view 3072 units across 1024 pixels: world (x, y) is pixel
-  // (512 + 0.8 x / 3, 288 + 0.8 y / 3).
-  auto pixel = [](float x, float y) { return Pixel(static_cast<int>(512 + 0.8f * x / 3), static_cast<int>(288 + 0.8f * y / 3)); };
-  // The X server resizes the drawable in its own time: draw until it has.
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    DrawFrame(0.0f, 0.0f);
-    if (pixel(-600, 300) == kRock) break;
-    SDL_GL_SwapWindow(client->window_);
-    SDL_Delay(25);
-  }
+  ASSERT_TRUE(ResizeAndDraw({1280, 800}, [this] { DrawFrame(0.0f, 0.0f); }));
+  const PictureViewport picture = GraphicsClient::GetInstance()->viewport_;
   DrawDebugVelocities();
-  ExpectNear(pixel(-600, 300), kRock, 0);
+  const auto rockPixel = PixelOf(-600, 300, 0.0f, 0.0f, picture);
+  ExpectNear(Pixel(rockPixel[0], rockPixel[1]), kRock, 0);
+  const auto line = PixelOf(-600, -300, 0.0f, 0.0f, picture);
   bool white = false;
-  for (int dx = -1; dx <= 1; ++dx) {
-    white = white || Pixel(static_cast<int>(512 - 0.8f * 600 / 3) + dx, static_cast<int>(288 - 0.8f * 300 / 3)) ==
-                         Rgba{255, 255, 255, 255};
-  }
+  for (int dx = -1; dx <= 1; ++dx) white = white || Pixel(line[0] + dx, line[1]) == Rgba{255, 255, 255, 255};
   EXPECT_TRUE(white);
 }
 

@@ -3,7 +3,7 @@
 // settings file, a clicked key row takes the next key. Until a menu opens these
 // pages, the test switches their layers on itself and draws the page labels as
 // the pause overlay does. Shots go to screenshots/settings_layers in the build folder.
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/DrawFunctions.h"
 #include "graphics/DrawQueue.h"
+#include "graphics/PictureViewport.h"
 #include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
 #include "scenes/ScenePause.h"
@@ -100,14 +101,7 @@ class SettingsLayers : public ::testing::Test {
   void Frames(const std::vector<std::string>& labels, int n = 4) {
     for (int i = 0; i < n; ++i) Frame(labels);
   }
-  static void Shot(const std::string& name) {
-    std::vector<uint8_t> pixels(1280 * 720 * 4), flipped(pixels.size());
-    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < 720; ++y) {
-      std::copy_n(&pixels[static_cast<size_t>(719 - y) * 1280 * 4], 1280 * 4, &flipped[static_cast<size_t>(y) * 1280 * 4]);
-    }
-    WritePngPixels(kShots + "/" + name + ".png", 1280, 720, flipped.data());
-  }
+  static void Shot(const std::string& name) { ReadFrame().Save(kShots + "/" + name + ".png"); }
   static float Volume(int bus) {
     float v = -1.0f;
     SoundSystem::GetInstance()->GetBus(bus)->getVolume(&v);
@@ -211,11 +205,12 @@ struct Box {
 };
 
 // The key cap picture (160 x 112) holds its face at 128 x 80 and its rim at
-// 144 x 96, both centred.
-Box CapPart(const BaseUI& cap, float partW, float partH) {
-  const float cx = (cap.position_.x + 1.0f) * 640.0f, cy = (1.0f - cap.position_.y) * 360.0f;
-  const float hw = cap.scale_.x / 3.0f * partW / 160.0f, hh = cap.scale_.y / 3.0f * partH / 112.0f;
-  return {cx - hw, cy - hh, cx + hw, cy + hh};
+// 144 x 96, both centred; in the window's pixels where the picture puts it.
+Box CapPart(const BaseUI& cap, float partW, float partH, const PictureViewport& picture = FitPicture(1280, 720)) {
+  const glm::vec2 c = picture.ToWindow(cap.position_);
+  const float hw = cap.scale_.x / 3.0f * partW / 160.0f * picture.scale;
+  const float hh = cap.scale_.y / 3.0f * partH / 112.0f * picture.scale;
+  return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
 }
 
 // Relative luminance of an sRGB colour, 0..1 channels.
@@ -233,14 +228,15 @@ struct CapReading {
   float contrast = 0.0f;
 };
 
-CapReading ReadCap(const std::vector<uint8_t>& frame, const Box& face, glm::vec3 label) {
+CapReading ReadCap(const FramePixels& frame, const Box& face, glm::vec3 label, float scale) {
   auto colour = [&](int x, int y) {
-    const uint8_t* p = &frame[(static_cast<size_t>(719 - y) * 1280 + x) * 4];
+    const uint8_t* p = frame.At(x, y);
     return glm::vec3(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
   };
   // The face less its rounded edge.
-  const int left = static_cast<int>(face.left) + 3, right = static_cast<int>(face.right) - 3;
-  const int top = static_cast<int>(face.top) + 3, bottom = static_cast<int>(face.bottom) - 3;
+  const int edge = static_cast<int>(std::ceil(3.0f * scale));
+  const int left = static_cast<int>(face.left) + edge, right = static_cast<int>(face.right) - edge;
+  const int top = static_cast<int>(face.top) + edge, bottom = static_cast<int>(face.bottom) - edge;
   CapReading reading;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
@@ -251,7 +247,8 @@ CapReading ReadCap(const std::vector<uint8_t>& frame, const Box& face, glm::vec3
     }
   }
   // The face beside the label, clear of the glyphs' soft edges.
-  const Box clear{reading.ink.left - 3, reading.ink.top - 3, reading.ink.right + 3, reading.ink.bottom + 3};
+  const float soft = 3.0f * scale;
+  const Box clear{reading.ink.left - soft, reading.ink.top - soft, reading.ink.right + soft, reading.ink.bottom + soft};
   std::vector<float> faceLuminance;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
@@ -274,11 +271,11 @@ Box MessageInk(const std::string& name) {
   return {m[3][0] + ink.x, 720.0f - (m[3][1] + ink.w), m[3][0] + ink.z, 720.0f - (m[3][1] + ink.y)};
 }
 
-// The controls page as the pause overlay shows it: every key's name, the
-// fixed pause key's ESC and a waiting row's "?" sit inside their caps and
-// centred, and read on them at 4.5:1 or better; the page's texts keep off the
-// caps and its title stays inside the frame.
-TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentred) {
+// The controls page as the pause overlay shows it, in windows of several
+// sizes and shapes: every key's name, the fixed pause key's ESC and a waiting
+// row's "?" sit inside their caps and centred, and read on them at 4.5:1 or
+// better; the page's texts keep off the caps and its title stays inside the frame.
+TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentredAtEverySize) {
   ScenePause page;
   page.page_ = ScenePause::kControlsPage;
   auto frame = [&] {
@@ -303,27 +300,35 @@ TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentred) {
   }
   ASSERT_EQ(caps.size(), 7u) << "six key rows and the pause key";
   ASSERT_NE(dash, nullptr);
-  Pointer(40, 700);  // off every cap, so none is grown by a hover
-  for (const bool waiting : {false, true}) {
-    SCOPED_TRACE(waiting ? "the Dash row waiting" : "the bound keys");
-    dash->waitingForKey_ = waiting;
-    for (int i = 0; i < 3; ++i) frame();
-    std::vector<uint8_t> pixels(1280 * 720 * 4);
-    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    Shot(waiting ? "controls_page_waiting" : "controls_page");
-    for (BaseUI* cap : caps) {
-      const bool asks = waiting && cap == dash;
-      if (waiting && !asks) continue;
-      const Box face = CapPart(*cap, 128, 80);
-      const CapReading r = ReadCap(pixels, face, asks ? glm::vec3(0.2f, 1.0f, 0.5f) : glm::vec3(1.0f));
-      const std::string where = "cap at " + std::to_string(cap->position_.x) + ", " + std::to_string(cap->position_.y);
-      std::cout << where << (asks ? " (?)" : "") << ": contrast " << r.contrast << ":1, label ink "
-                << r.ink.left << ".." << r.ink.right << " x " << r.ink.top << ".." << r.ink.bottom << "\n";
-      ASSERT_GT(r.inkPixels, 20) << where << ": no label on the cap";
-      EXPECT_GE(r.contrast, 4.5f) << where;
-      EXPECT_TRUE(face.Holds({r.ink.left - 2, r.ink.top - 2, r.ink.right + 2, r.ink.bottom + 2})) << where;
-      EXPECT_NEAR(0.5f * (r.ink.left + r.ink.right), 0.5f * (face.left + face.right), 3.0f) << where;
-      EXPECT_NEAR(0.5f * (r.ink.top + r.ink.bottom), 0.5f * (face.top + face.bottom), 3.0f) << where;
+  Pointer(40, 700);  // off every cap (or on a bar), so none is grown by a hover
+  // Sizes the screen of the test's X server may be smaller than: X lets a window be larger.
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080)}) {
+    const std::string named = std::to_string(size.x) + "x" + std::to_string(size.y);
+    SCOPED_TRACE(named);
+    ASSERT_TRUE(ResizeAndDraw(size, frame));
+    const PictureViewport picture = GraphicsClient::GetInstance()->WindowPicture();
+    const float s = picture.scale;
+    for (const bool waiting : {false, true}) {
+      SCOPED_TRACE(waiting ? "the Dash row waiting" : "the bound keys");
+      dash->waitingForKey_ = waiting;
+      for (int i = 0; i < 3; ++i) frame();
+      const FramePixels pixels = ReadFrame();
+      pixels.Save(kShots + "/" + (waiting ? "controls_page_waiting_" : "controls_page_") + named + ".png");
+      for (BaseUI* cap : caps) {
+        const bool asks = waiting && cap == dash;
+        if (waiting && !asks) continue;
+        const Box face = CapPart(*cap, 128, 80, picture);
+        const CapReading r = ReadCap(pixels, face, asks ? glm::vec3(0.2f, 1.0f, 0.5f) : glm::vec3(1.0f), s);
+        const std::string where = "cap at " + std::to_string(cap->position_.x) + ", " + std::to_string(cap->position_.y);
+        std::cout << named << " " << where << (asks ? " (?)" : "") << ": contrast " << r.contrast << ":1, label ink "
+                  << r.ink.left << ".." << r.ink.right << " x " << r.ink.top << ".." << r.ink.bottom << "\n";
+        ASSERT_GT(r.inkPixels, 20) << where << ": no label on the cap";
+        EXPECT_GE(r.contrast, 4.5f) << where;
+        EXPECT_TRUE(face.Holds({r.ink.left - 2 * s, r.ink.top - 2 * s, r.ink.right + 2 * s, r.ink.bottom + 2 * s}))
+            << where;
+        EXPECT_NEAR(0.5f * (r.ink.left + r.ink.right), 0.5f * (face.left + face.right), 3.0f * s) << where;
+        EXPECT_NEAR(0.5f * (r.ink.top + r.ink.bottom), 0.5f * (face.top + face.bottom), 3.0f * s) << where;
+      }
     }
   }
   for (int i = 2; i <= 8; ++i) {

@@ -1,9 +1,10 @@
-#include <GL/glew.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,21 @@ std::string CompileLine(const std::string& stage, const std::string& file) {
   return "ShaderAdd: Failed to compile " + stage + " shader named " + file + ". OpenGL error code was: 0\n";
 }
 
+// The message without the compiler's logs, which differ from driver to driver;
+// logs gets each one, as it stood on its failure's line.
+std::string WithoutCompilerLogs(const std::string& message, std::vector<std::string>& logs) {
+  static const std::regex kLog("\\. The compiler said: ([^\n]*)");
+  for (std::sregex_iterator it(message.begin(), message.end(), kLog), end; it != end; ++it) logs.push_back((*it)[1]);
+  return std::regex_replace(message, kLog, "");
+}
+
 TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
   struct Case {
     std::string what;
     std::function<void(const std::filesystem::path&)> spoil;
     int code;
     std::string message;  // for a link failure: the start of it, the driver's log follows
+    size_t logs = 0;      // compile failures whose line carries the compiler's log
   };
   const std::vector<Case> cases = {
       {"missing file", [](const auto& dir) { std::filesystem::remove(dir / "textShader.frag"); }, 41,
@@ -108,7 +118,7 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
            WriteText((dir / file).string(), "#version 330 core\nvoid main() { oops }\n");
          }
        },
-       41, kCompileHead + CompileLine("vertex", "ObjectShader.vert") + CompileLine("fragment", "textShader.frag")},
+       41, kCompileHead + CompileLine("vertex", "ObjectShader.vert") + CompileLine("fragment", "textShader.frag"), 2},
       {"no shader folder", [](const auto& dir) { std::filesystem::remove_all(dir); }, 41,
        kCompileHead + CompileLine("fragment", "fragmentShader.frag") + CompileLine("vertex", "FullScreenShader.vert") +
            CompileLine("vertex", "ObjectShader.vert") + CompileLine("vertex", "ParticleShader.vert") +
@@ -124,7 +134,7 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
        " Please refer to the following exception messages: Failed to link the stages together: "},
       {"a source that starts with a NUL byte",
        [](const auto& dir) { WriteText((dir / "fragmentShader.frag").string(), std::string(1, '\0') + "void main() {}\n"); },
-       41, kCompileHead + CompileLine("fragment", "fragmentShader.frag")},
+       41, kCompileHead + CompileLine("fragment", "fragmentShader.frag"), 1},
   };
   for (const Case& c : cases) {
     TempDir scratch;
@@ -140,7 +150,11 @@ TEST_F(ShaderDataTest, BrokenOrMissingSourcesFailTheWholeBuildUntilMended) {
       EXPECT_NE(e.message_.find(" (ParticleShader.vert with ParticleShader.frag)\n"), std::string::npos) << e.message_;
       EXPECT_EQ(e.message_.back(), '\n');
     } else {
-      EXPECT_EQ(e.message_, c.message) << c.what;
+      std::vector<std::string> logs;
+      EXPECT_EQ(WithoutCompilerLogs(e.message_, logs), c.message) << c.what;
+      ASSERT_EQ(logs.size(), c.logs) << e.message_;
+      // The driver's reason, on the failure's own line.
+      for (const std::string& log : logs) EXPECT_NE(log.find("error"), std::string::npos) << log;
     }
     EXPECT_FALSE(ShaderData::Exists()) << c.what;
     EXPECT_EQ(std::filesystem::current_path(), scratch.path());

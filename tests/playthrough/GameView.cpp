@@ -12,6 +12,7 @@
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
@@ -85,7 +86,7 @@ std::vector<GameObject*> EnemyShots() {
   return shots;
 }
 
-std::vector<GameObject*> Spirits() { return GameObjectManager::GetInstance()->kodamas_; }
+std::vector<GameObject*> Spirits() { return LevelProgress::GetInstance()->kodamas_; }
 
 bool SpiritFound(const GameObject& spirit) {
   const auto* behavior = spirit.GetBehavior<KodamaBehavior>();
@@ -97,7 +98,7 @@ bool SpiritRescued(const GameObject& spirit) {
   return behavior && behavior->rescued_;
 }
 
-int RescuedCount() { return GameObjectManager::GetInstance()->rescuedCount_; }
+int RescuedCount() { return LevelProgress::GetInstance()->rescuedCount_; }
 
 GameObject* Tree() { return GameObjectManager::GetInstance()->FindObject("KodamaTree"); }
 
@@ -137,10 +138,7 @@ std::optional<glm::vec2> NearestEncounter(glm::vec2 from) {
 namespace {
 
 glm::ivec2 DeviceToPixel(glm::vec2 device) {
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
-  return {static_cast<int>((device.x + 1.0f) / 2.0f * static_cast<float>(w)),
-          static_cast<int>((1.0f - device.y) / 2.0f * static_cast<float>(h))};
+  return glm::ivec2(GraphicsClient::GetInstance()->WindowPicture().ToWindow(device));
 }
 
 }  // namespace
@@ -158,9 +156,8 @@ std::optional<glm::ivec2> ButtonPixel(const std::string& action) {
 
 glm::ivec2 WorldToPixel(glm::vec2 world) {
   const Camera* camera = Camera::GetInstance();
-  const glm::vec2 scaled = world * camera->windowScale_;
   const glm::vec2 half(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
-  return DeviceToPixel((scaled - glm::vec2(camera->position_.x, camera->position_.y)) / half);
+  return DeviceToPixel((world - glm::vec2(camera->position_.x, camera->position_.y)) / half);
 }
 
 }  // namespace GameView

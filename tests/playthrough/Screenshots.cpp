@@ -9,18 +9,13 @@
 
 #include "graphics/GraphicsClient.h"
 
-namespace {
-
-// The X window of the game, so a visible desktop is not captured around it; 0: the root.
-unsigned long WindowId() {
+unsigned long GameWindowId() {
   SDL_Window* window = GraphicsClient::GetInstance()->window_;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
   return static_cast<unsigned long>(info.info.x11.window);
 }
-
-}  // namespace
 
 Screenshots::Screenshots(std::string folder) : folder_(std::move(folder)) {
   std::error_code ignored;
@@ -31,7 +26,7 @@ bool Screenshots::Take(const std::string& name) {
   char file[64];
   std::snprintf(file, sizeof file, "%02d-%s.png", ++count_, name.c_str());
   const std::string path = folder_ + "/" + file;
-  const unsigned long id = WindowId();
+  const unsigned long id = GameWindowId();
   const std::string window = id ? std::to_string(id) : std::string("root");
   const std::string command = "import -window " + window + " '" + path + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;

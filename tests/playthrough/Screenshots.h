@@ -13,3 +13,7 @@ class Screenshots {
   std::string folder_;
   int count_ = 0;  // numbers the files in the order they were taken
 };
+
+// The X window of the game, so a visible desktop is not captured around it; 0
+// without a window or off X11.
+unsigned long GameWindowId();

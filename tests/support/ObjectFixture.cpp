@@ -7,6 +7,7 @@
 #include "core/GameObject.h"
 #include "core/EObject.h"
 #include "core/GameObjectManager.h"
+#include "gameplay/CollisionCategory.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ std::unique_ptr<GameObject> ObjectFixture::Build(const std::string& name, int ty
   if (!defined_.count(name)) Define(name);
   auto object = std::make_unique<EObject>(name);
   object->type_ = static_cast<ObjectType>(type);
+  AssignCollisionCategory(*object);
   Place(*object, x, y);
   return object;
 }

@@ -31,8 +31,9 @@ class ObjectFixture {
                          float yOffset = 0);
   static std::string Circle(float radius, float xOffset = 0, float yOffset = 0);
 
-  // A scenery-style object (base modules only) given any kind, at (x, y);
-  // its files are written on first use of the name.
+  // A scenery-style object (base modules only) given any kind, at (x, y),
+  // with the collision categories the game gives that name and kind; its
+  // files are written on first use of the name.
   std::unique_ptr<GameObject> Build(const std::string& name, int type, float x = 0, float y = 0);
 
   const TempDir& dir() const { return dir_; }

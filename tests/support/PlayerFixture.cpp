@@ -145,8 +145,8 @@ void PlayerFixture::Settle() {
 
 void PlayerFixture::AimAt(glm::vec2 point) {
   Camera* camera = Camera::GetInstance();
-  camera->position_.x = point.x * camera->windowScale_.x;
-  camera->position_.y = point.y * camera->windowScale_.y;
+  camera->position_.x = point.x;
+  camera->position_.y = point.y;
   input_->mouseX_ = 640;  // the middle of the 1280 x 720 window sees the camera's position
   input_->mouseY_ = 360;
 }

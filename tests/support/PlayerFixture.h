@@ -46,7 +46,7 @@ class PlayerFixture {
   void Settle();
   void KeyDown(int code) { input_->keyboard_.KeyDown(code); }
   void KeyUp(int code) { input_->keyboard_.KeyUp(code); }
-  // Puts the mouse over a world point (in world units, at the camera's window scale).
+  // Puts the mouse over a world point (in world units).
   void AimAt(glm::vec2 point);
   // How many listed instances the sound system holds for the event.
   static int Listed(const std::string& event);

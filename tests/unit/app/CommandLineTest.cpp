@@ -6,30 +6,83 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/GlmPrint.h"
 
 namespace {
 
+const std::string kUsage = "Usage: quilm";
+
+struct Case {
+  std::vector<const char*> args;
+  std::optional<int> status;
+  std::string out, err;  // the start of what each stream says
+  WindowOptions window = {};
+};
+
+void Check(const Case& c) {
+  std::string named;
+  for (const char* arg : c.args) named += std::string(arg) + " ";
+  std::ostringstream out, err;
+  WindowOptions window;
+  EXPECT_EQ(AnswerCommandLine(static_cast<int>(c.args.size()), c.args.data(), out, err, window), c.status) << named;
+  EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << named;
+  EXPECT_EQ(err.str().substr(0, c.err.size()), c.err) << named;
+  EXPECT_EQ(out.str().empty(), c.out.empty()) << named;
+  EXPECT_EQ(err.str().empty(), c.err.empty()) << named;
+  EXPECT_EQ(window.fullscreen, c.window.fullscreen) << named;
+  EXPECT_EQ(window.windowedSize, c.window.windowedSize) << named;
+}
+
 TEST(CommandLine, AnswersItsOptionsAndRefusesOthers) {
-  struct Case {
-    std::vector<const char*> args;
-    std::optional<int> status;
-    std::string out, err;  // the start of what each stream says
-  };
-  const std::string usage = "Usage: quilm";
+  const std::string version = std::string("quilm ") + GameVersion() + "\n";
   for (const Case& c : {Case{{"quilm"}, std::nullopt, "", ""},
-                        Case{{"quilm", "--version"}, 0, std::string("quilm ") + GameVersion() + "\n", ""},
-                        Case{{"quilm", "--help"}, 0, usage, ""},
-                        Case{{"quilm", "-h"}, 0, usage, ""},
-                        Case{{"quilm", "--fly"}, 2, "", "quilm: unknown option '--fly'\n" + usage},
-                        Case{{"quilm", "--version", "level2"}, 2, "", "quilm: unknown option 'level2'\n" + usage},
-                        Case{{"quilm", ""}, 2, "", "quilm: unknown option ''\n" + usage}}) {
-    std::ostringstream out, err;
-    EXPECT_EQ(AnswerCommandLine(static_cast<int>(c.args.size()), c.args.data(), out, err), c.status) << c.args.back();
-    EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << c.args.back();
-    EXPECT_EQ(err.str().substr(0, c.err.size()), c.err) << c.args.back();
-    EXPECT_EQ(out.str().empty(), c.out.empty()) << c.args.back();
-    EXPECT_EQ(err.str().empty(), c.err.empty()) << c.args.back();
+                        Case{{"quilm", "--version"}, 0, version, ""},
+                        Case{{"quilm", "--help"}, 0, kUsage, ""},
+                        Case{{"quilm", "-h"}, 0, kUsage, ""},
+                        Case{{"quilm", "--version", "--help"}, 0, version, ""},
+                        Case{{"quilm", "--fly"}, 2, "", "quilm: unknown option '--fly'\n" + kUsage},
+                        Case{{"quilm", "--version", "level2"}, 2, "", "quilm: unknown option 'level2'\n" + kUsage},
+                        Case{{"quilm", ""}, 2, "", "quilm: unknown option ''\n" + kUsage}}) {
+    Check(c);
   }
+}
+
+TEST(CommandLine, WindowOptionsStartTheGameWithTheModeAndSizeGiven) {
+  const glm::ivec2 size{960, 540};
+  for (const Case& c : {
+           Case{{"quilm", "--fullscreen"}, std::nullopt, "", "", {true, {}}},
+           Case{{"quilm", "--windowed"}, std::nullopt, "", "", {false, {}}},
+           Case{{"quilm", "--fullscreen", "--windowed"}, std::nullopt, "", "", {false, {}}},
+           Case{{"quilm", "--window-size", "960x540"}, std::nullopt, "", "", {false, size}},
+           Case{{"quilm", "--window-size=960x540"}, std::nullopt, "", "", {false, size}},
+           Case{{"quilm", "--window-size", "960x540", "--fullscreen"}, std::nullopt, "", "", {true, size}},
+           Case{{"quilm", "--fullscreen", "--window-size=960x540"}, std::nullopt, "", "", {true, size}},
+           Case{{"quilm", "--window-size", "800x600", "--window-size", "960x540"}, std::nullopt, "", "", {false, size}},
+           Case{{"quilm", "--window-size", "320x180"}, std::nullopt, "", "", {false, glm::ivec2(320, 180)}},
+           Case{{"quilm", "--window-size", "16384x16384"}, std::nullopt, "", "", {false, glm::ivec2(16384)}},
+           // --help and --version still answer alone, once every option has been checked.
+           Case{{"quilm", "--fullscreen", "--version"}, 0, std::string("quilm ") + GameVersion(), ""},
+           Case{{"quilm", "--window-size", "960x540", "--help"}, 0, kUsage, ""},
+       }) {
+    Check(c);
+  }
+}
+
+TEST(CommandLine, ABadWindowSizeGivesTheUsageAndStatusTwo) {
+  for (const char* bad : {"", "960", "960x", "x540", "960x540junk", "960x540x2", " 960x540", "960x540 ", "960X540",
+                          "0x540", "960x0", "-960x540", "960x-540", "+960x540", "319x180", "320x179", "16385x720",
+                          "960x16385", "99999999999x540", "960.5x540", "0x960x540"}) {
+    Check({{"quilm", "--window-size", bad}, 2, "", "quilm: bad window size '" + std::string(bad) + "'\n" + kUsage});
+    const std::string joined = std::string("--window-size=") + bad;
+    Check({{"quilm", joined.c_str()}, 2, "", "quilm: bad window size '" + std::string(bad) + "'\n" + kUsage});
+  }
+  const std::string missing = "quilm: option '--window-size' needs a size WxH\n" + kUsage;
+  Check({{"quilm", "--window-size"}, 2, "", missing});
+  Check({{"quilm", "--fullscreen", "--window-size"}, 2, "", missing});
+  // The next option is no size either, and a bad value wins over --help.
+  Check({{"quilm", "--window-size", "--fullscreen"}, 2, "", "quilm: bad window size '--fullscreen'\n" + kUsage});
+  Check({{"quilm", "--help", "--window-size", "10x10"}, 2, "", "quilm: bad window size '10x10'\n" + kUsage});
+  Check({{"quilm", "--window-sizes=960x540"}, 2, "", "quilm: unknown option '--window-sizes=960x540'\n" + kUsage});
 }
 
 }  // namespace

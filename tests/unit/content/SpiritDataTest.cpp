@@ -10,6 +10,7 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/ElderKodamaBehavior.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/PlayerObject.h"
@@ -42,13 +43,13 @@ class ShippedSpirits : public ::testing::Test {
 TEST_F(ShippedSpirits, TheMainLevelHasFiveDistinctSpiritsAwayFromTheirTree) {
   LoadLevel(2);
   GameObjectManager* manager = GameObjectManager::GetInstance();
-  manager->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   const GameObject* tree = manager->FindObject("KodamaTree");
   ASSERT_NE(tree, nullptr);
-  ASSERT_EQ(manager->kodamas_.size(), 5u);
+  ASSERT_EQ(LevelProgress::GetInstance()->kodamas_.size(), 5u);
   std::set<char> houses;
   std::set<int> lights;
-  for (const GameObject* spirit : manager->kodamas_) {
+  for (const GameObject* spirit : LevelProgress::GetInstance()->kodamas_) {
     const auto* behavior = spirit->GetBehavior<KodamaBehavior>();
     EXPECT_EQ(spirit->name_.rfind("Kodama", 0), 0u) << spirit->name_;
     houses.insert(spirit->name_.back());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EObject.h"
 #include "core/EmitterLink.h"
-#include "core/IObject.h"
+#include "core/LevelLoader.h"
+#include "gameplay/CollisionCategory.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -35,10 +37,12 @@ class EmitterLinkTest : public ::testing::Test {
   int released_ = 0;
 };
 
+// Levels build their box scenery through the game's scenery builder.
 TEST_F(EmitterLinkTest, EmberTreesGetEmbersByCaseSensitiveName) {
   for (const char* name : {"bigemberTree2", "EmberTree", "embertree"}) {
     data_.Define(name, {{"SquareCollider", ObjectFixture::Box(false, 10, 10)}});
-    IObject tree(name);
+    const std::unique_ptr<GameObject> tree(BuildObject(static_cast<int>(ObjectType::IObject), name));
+    EXPECT_EQ(tree->collisionCategory_, CollisionBits{kSceneryCategory}) << name;
   }
   EXPECT_EQ(attached_, std::vector<std::string>{"Embers on bigemberTree2"});
   EXPECT_EQ(released_, 1);  // the tree handed its emitter back instead of deleting it

@@ -6,19 +6,16 @@
 #include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObjectManager.h"
-#include "core/TimerModule.h"
+#include "core/ObjectPassHooks.h"
 #include "core/CircleCollider.h"
+#include "gameplay/CollisionCategory.h"
 #include "gameplay/EnemyBehavior.h"
-#include "gameplay/KodamaBehavior.h"
 #include "core/Physics.h"
-#include "gameplay/PlayerBehavior.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "core/SquareCollider.h"
 #include "graphics/Camera.h"
-#include "graphics/GraphicsModule.h"
 #include "core/SceneManager.h"
 #include "support/InertEnemy.h"
-#include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
 
 namespace {
@@ -40,7 +37,6 @@ class GameObjectManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Camera::GetInstance()->cullRect_ = {-100, -100, 100, 100};
-    Camera::GetInstance()->windowScale_ = {1, 1};
   }
   void TearDown() override {
     SceneManager::GetInstance()->scenes_.clear();
@@ -53,6 +49,7 @@ class GameObjectManagerTest : public ::testing::Test {
     data_.Define(name);
     auto* object = new T(name);
     object->type_ = static_cast<ObjectType>(type);
+    AssignCollisionCategory(*object);  // as the game's builders do
     Place(*object, x, y);
     manager_->AddObject(object);
     return object;
@@ -172,36 +169,29 @@ TEST_F(GameObjectManagerTest, CirclesTouchingCollideUnlessEitherIsDisabled) {
   }
 }
 
-TEST_F(GameObjectManagerTest, LevelCompleteWhenEveryLinkedSpiritIsRescuedDuringPlay) {
-  SceneManager* scenes = SceneManager::GetInstance();
-  manager_->Update(0.016f);  // no gameplay scene: no spirits is not yet a win
-  EXPECT_FALSE(scenes->levelComplete_);
-  scenes->AppendScene(std::make_unique<NamedScene>("Ending"));
-  EXPECT_TRUE(IsGameplaySceneActive());
+// The layer above hears every addition, each single deletion before it
+// happens, a Clear, and the end of every unpaused pass, after the updates.
+TEST_F(GameObjectManagerTest, HooksHearAdditionsDeletionsClearsAndThePassEnd) {
+  const ObjectPassHooks game = ObjectPass();
+  std::vector<std::string> heard;
+  ObjectPass() = {[&] { heard.push_back("pass"); },
+                  [&](GameObject& object) { heard.push_back("added " + object.name_); },
+                  [&](GameObject& object) { heard.push_back("deleting " + object.name_); },
+                  [&] { heard.push_back("cleared, " + std::to_string(manager_->objects_.size()) + " left"); }};
+  Probe* rock = Add("Rock1");
+  Add("Rock2");
+  rock->onUpdate_ = [&](Probe& self) { heard.push_back("update " + self.name_); };
   manager_->Update(0.016f);
-  EXPECT_TRUE(scenes->levelComplete_);
-
-  scenes->levelComplete_ = false;
-  Probe* tree = Add("KodamaTree", 0, 0, 1);
-  std::vector<KodamaBehavior*> spirits;
-  for (const char* name : {"Kodama1", "Kodama2", "Kodama3"}) {
-    spirits.push_back(Attach(*Add(name), new KodamaBehavior()));
-    spirits.back()->stateLocked_ = true;  // only the count is under test: no states, no animations
-  }
-  Attach(*Add("KodamaFake", 0, 0, 1), new KodamaBehavior())->stateLocked_ = true;  // scenery: not a spirit
-  Add("Kodama4");                                            // no spirit behaviour
-  manager_->LinkKodamas();
-  ASSERT_EQ(manager_->kodamas_.size(), 3u);
-  for (KodamaBehavior* s : spirits) EXPECT_EQ(s->tree_, tree->id_);
-  spirits[0]->rescued_ = spirits[2]->rescued_ = true;
+  isPaused = true;
   manager_->Update(0.016f);
-  EXPECT_EQ(manager_->rescuedCount_, 2);
-  EXPECT_FALSE(scenes->levelComplete_);
-  spirits[1]->rescued_ = true;
+  isPaused = false;
+  rock->alive_ = false;
   manager_->Update(0.016f);
-  EXPECT_TRUE(scenes->levelComplete_);
-  manager_->Update(0.016f);
-  EXPECT_EQ(manager_->rescuedCount_, 0);  // no count once the flag is set
+  manager_->Clear();
+  ObjectPass() = game;
+  const std::vector<std::string> expected = {"added Rock1", "added Rock2", "update Rock1",     "pass",
+                                             "deleting Rock1", "pass",     "cleared, 0 left"};
+  EXPECT_EQ(heard, expected);
 }
 
 // Looks its neighbour up by id while it is being deleted.
@@ -249,17 +239,6 @@ TEST_F(GameObjectManagerTest, LookupsAndNullObjects) {
   EXPECT_EQ(manager_->objects_.size(), 1u);
 }
 
-TEST_F(GameObjectManagerTest, TheTreeSetsThePlayersRespawnPoint) {
-  Add("KodamaTree", 0, 0, 1);  // before the player: nothing to set
-  Probe* player = Add("Player", 0, 0, 0);
-  EXPECT_EQ(player->GetModule(ModuleType::Behavior), nullptr);
-  Add("KodamaTree", 300, 2000, 1);
-  auto* behavior = player->GetBehavior<PlayerBehavior>();
-  ASSERT_NE(behavior, nullptr);
-  EXPECT_EQ(behavior->owner_, player);
-  EXPECT_EQ(behavior->respawnPoint_, glm::vec4(300, 1000, 0, 0));
-}
-
 TEST_F(GameObjectManagerTest, DebugCollidersByKindAndOffAgain) {
   std::vector<std::string> built;
   data_.Define("Overlay");
@@ -278,66 +257,6 @@ TEST_F(GameObjectManagerTest, DebugCollidersByKindAndOffAgain) {
   EXPECT_EQ(manager_->objects_.size(), 11u);
   manager_->SetDebugColliders(false);
   EXPECT_EQ(manager_->objects_, kept);
-}
-
-TEST_F(GameObjectManagerTest, MinimapEntries) {
-  Camera::GetInstance()->windowScale_ = {2, 1};
-  Add("Kodama1", 10, 10);
-  Add("Basmu", -20, 0);
-  Add("PlayerProjectile", 0, 0);
-  Add("KodamaTree", 5, 5, 1);
-  Add("KodamaTree", 6, 6, 1);  // only the first tree counts as the tree
-  Box(*Add("NorthBarrier", 0, 0, 1), false, 10)->yOffset_ = 7;
-  Box(*Add("FarBarrier", 0, 0, 1), false, 10)->xOffset_ = 300;  // scaled x 600: beyond 100 + 400
-  Add("Basmu", 10000, 0);
-  Add("Rock1", 0, 0, 2);
-  const auto entries = manager_->GetMinimapObjects();
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0].kind_, 0);
-  EXPECT_EQ(entries[0].position_, glm::vec4(20, 10, 0, 0));
-  EXPECT_EQ(entries[1].kind_, 1);
-  EXPECT_EQ(entries[1].position_.x, -40);
-  EXPECT_EQ(entries[2].kind_, 2);
-  EXPECT_EQ(entries[2].position_, glm::vec4(10, 5, 0, 0));
-  EXPECT_EQ(entries[3].kind_, 3);
-  EXPECT_EQ(entries[3].position_, glm::vec4(0, 7, 0, 0));
-}
-
-TEST_F(GameObjectManagerTest, EnemyIndicators) {
-  struct Case {
-    int state;
-    float timeLeft;
-    glm::vec4 velocity;
-    const char* facing;
-    bool listed;
-    float alpha, angle;
-  };
-  const Case cases[] = {
-      {EnemyBehavior::kAnticipation, 0.5f, {}, "E", true, 0, 0},
-      {EnemyBehavior::kAnticipation, 0.25f, {}, "E", true, 0.5f, 0},
-      {EnemyBehavior::kAnticipation, 0.0f, {}, "NW", true, 1, 2.3561249f},
-      {EnemyBehavior::kCharge, 0.3f, {1, 1, 0, 0}, "S", true, 1, 0.78539819f},
-      {EnemyBehavior::kShoot, 0.3f, {5, 0, 0, 0}, "E", true, 1, 0},  // straight right: the facing, not atan2
-      {EnemyBehavior::kShoot, 0.3f, {0, -5, 0, 0}, "S", true, 1, 4.7122498f},
-      {EnemyBehavior::kShoot, 0.3f, {}, "up", true, 1, 0},
-      {EnemyBehavior::kHurt, 0.3f, {}, "E", false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    Probe* fly = Add("Fly");
-    auto* enemy = Attach(*fly, new EnemyBehavior());
-    enemy->state_ = c.state;
-    enemy->stateTimer_ = fly->Get<TimerModule>()->AddTimer(c.timeLeft);
-    fly->Get<Physics>()->velocity_ = c.velocity;
-    fly->Get<GraphicsModule>()->previousFacing_ = c.facing;
-    Attach(*Add("Kodama1"), new EnemyBehavior())->state_ = c.state;  // names starting K, P or E are not enemies
-    const auto entries = manager_->GetEnemyIndicators();
-    ASSERT_EQ(entries.size(), c.listed ? 1u : 0u) << c.state;
-    if (c.listed) {
-      EXPECT_FLOAT_EQ(entries[0].alpha_, c.alpha) << c.state << " " << c.timeLeft;
-      EXPECT_FLOAT_EQ(entries[0].angle_, c.angle) << c.state;
-    }
-    manager_->Clear();
-  }
 }
 
 }  // namespace

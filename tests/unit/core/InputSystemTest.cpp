@@ -2,8 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
+#include <string>
+
 #include "core/InputSystem.h"
+#include "core/ViewLink.h"
 #include "graphics/Camera.h"
+#include "graphics/PictureViewport.h"
 #include "platform/SdlInputSource.h"
 #include "support/FakeInputSource.h"
 
@@ -98,7 +103,7 @@ TEST(InputKeyNames, TheTableNamesItsCodesAndNothingElse) {
   EXPECT_EQ(named, 74);
 }
 
-TEST_F(InputSystemTest, TheMouseMapsToScreenWorldAndAimPositions) {
+TEST_F(InputSystemTest, TheMouseMapsToScreenAndWorldPositions) {
   Camera* camera = Camera::GetInstance();
   camera->position_ = {1000.0f, -500.0f, 0.0f, 1.0f};
   fake_->mouseX_ = 640;
@@ -110,14 +115,85 @@ TEST_F(InputSystemTest, TheMouseMapsToScreenWorldAndAimPositions) {
   EXPECT_EQ(input_->GetMouseScreenPosition(), glm::vec2(1.0f, 1.0f));
   EXPECT_EQ(input_->GetMouseWorldPosition(),
             glm::vec2(1000.0f + camera->viewWidth_ / 2.0f, -500.0f + camera->viewWidth_ * camera->aspect_ / 2.0f));
+}
 
-  // At 1.5 times the reference window, camera units are world units times 1.5:
-  // the aim divides that back out.
-  camera->windowScale_ = {1.5f, 1.5f};
-  camera->position_ = {1500.0f, -750.0f, 0.0f, 1.0f};
-  fake_->mouseX_ = 640;
-  fake_->mouseY_ = 360;
-  EXPECT_EQ(input_->GetMouseAimPosition(), glm::vec2(1000.0f, -500.0f));
+// A 1280 x 800 window: the picture fills rows 40 to 759, bars above and below.
+class BarClickTest : public InputSystemTest {
+ protected:
+  void SetUp() override {
+    InputSystemTest::SetUp();
+    saved_ = View().screenToNDC;
+    View().screenToNDC = [] { return FitPicture(1280, 800).WindowToDevice(); };
+  }
+  void TearDown() override {
+    View().screenToNDC = saved_;
+    InputSystemTest::TearDown();
+  }
+  void PointAt(glm::ivec2 at) {
+    fake_->mouseX_ = at.x;
+    fake_->mouseY_ = at.y;
+  }
+
+  static constexpr int kLeft = 1;
+  std::function<glm::mat4()> saved_;
+};
+
+// One sample: the pointer's pixel, then the left button: 'd' down, 'u' up,
+// "du" a tap between two samples, "" nothing.
+struct Step {
+  glm::ivec2 at;
+  const char* button;
+};
+
+constexpr glm::ivec2 kInPicture{640, 400}, kOnTopBar{640, 20}, kOnBottomBar{640, 790};
+
+TEST_F(BarClickTest, APressThatBeginsOnABarIsIgnoredUntilReleased) {
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::string states;  // the left button's states, one letter per sample: Up, Pressed, Held, Released
+  };
+  const Case cases[] = {
+      {"a click in the picture", {{kInPicture, "d"}, {kInPicture, ""}, {kInPicture, "u"}, {kInPicture, ""}}, "UPHRU"},
+      {"a click on the top bar", {{kOnTopBar, "d"}, {kOnTopBar, ""}, {kOnTopBar, "u"}, {kOnTopBar, ""}}, "UUUUU"},
+      {"the top bar's last row", {{{640, 39}, "d"}, {{640, 39}, "u"}}, "UUU"},
+      {"the picture's first row", {{{640, 40}, "d"}, {{640, 40}, "u"}}, "UPR"},
+      {"the picture's last row", {{{640, 759}, "d"}, {{640, 759}, "u"}}, "UPR"},
+      {"the bottom bar's first row", {{{640, 760}, "d"}, {{640, 760}, "u"}}, "UUU"},
+      {"a tap between samples on a bar", {{kOnBottomBar, "du"}, {kOnBottomBar, ""}}, "UUU"},
+      {"a tap between samples in the picture", {{kInPicture, "du"}, {kInPicture, ""}}, "URU"},
+      {"pressed on a bar, dragged into the picture, then a click there",
+       {{kOnTopBar, "d"}, {kInPicture, ""}, {kInPicture, "u"}, {kInPicture, "d"}, {kInPicture, "u"}}, "UUUUPR"},
+      {"pressed in the picture, dragged onto a bar", {{kInPicture, "d"}, {kOnTopBar, ""}, {kOnTopBar, "u"}}, "UPHR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputSystemTest::TearDown();
+    fake_ = std::make_shared<FakeInputSource>();
+    InputSystemTest::SetUp();
+    PointAt(kInPicture);
+    std::string seen(1, "UPHR"[static_cast<int>(Sample(kLeft))]);
+    for (const Step& step : c.steps) {
+      PointAt(step.at);
+      for (const char* b = step.button; *b; ++b) *b == 'd' ? keys().KeyDown(kLeft) : keys().KeyUp(kLeft);
+      seen += "UPHR"[static_cast<int>(Sample(kLeft))];
+    }
+    EXPECT_EQ(seen, c.states);
+  }
+}
+
+TEST_F(BarClickTest, OnlyTheMouseButtonsPressedOnABarAreIgnored) {
+  PointAt(kOnTopBar);
+  keys().KeyDown(2);
+  keys().KeyDown(32);  // a key is no pointer press
+  input_->Update(0.0f);
+  EXPECT_EQ(input_->GetKeyState(2), KeyState::Up);
+  EXPECT_EQ(input_->GetKeyState(32), KeyState::Pressed);
+  // The pad's A clicks where the pad's cursor is, wherever the mouse rests.
+  input_->SetKeyBindings({87, 65, 83, 68, 2, 1, 27});
+  fake_->pad_.connected = true;
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::A)] = true;
+  EXPECT_EQ(Sample(kLeft), KeyState::Pressed);
 }
 
 TEST(SdlInputSource, KeyAndButtonEventsReachTheTableByVirtualKeyCode) {

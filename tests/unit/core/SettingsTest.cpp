@@ -5,6 +5,7 @@
 #include "core/SoundSystem.h"
 #include "graphics/GraphicsClient.h"
 #include "support/AudioFixture.h"
+#include "support/GlmPrint.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,6 +21,7 @@ class SettingsTest : public ::testing::Test {
   void Reset() {
     for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
     GraphicsClient::GetInstance()->fullscreen_ = true;
+    GraphicsClient::GetInstance()->windowedSize_ = {1280, 720};
     InputSystem::GetInstance()->SetKeyBindings({});
   }
   void TearDown() override {
@@ -34,6 +36,7 @@ class SettingsTest : public ::testing::Test {
     return volume;
   }
   static bool Fullscreen() { return GraphicsClient::GetInstance()->fullscreen_; }
+  static glm::ivec2 Windowed() { return GraphicsClient::GetInstance()->windowedSize_; }
   static std::vector<int> Bindings() { return InputSystem::GetInstance()->keyBindings_; }
   void Load(const std::string& text) { LoadSettings(dir_.Write("Quilm.ini", text)); }
 
@@ -46,20 +49,22 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   Sound()->GetBus(2)->setVolume(1.0f / 3.0f);
   Sound()->GetBus(4)->setVolume(1.75f);
   GraphicsClient::GetInstance()->fullscreen_ = false;
+  GraphicsClient::GetInstance()->windowedSize_ = {960, 540};
   InputSystem::GetInstance()->SetKeyBindings({69, 81, 37, 222, 16, 1, 80});
   const std::string path = dir_.path() + "/Quilm.ini";
   SaveSettings(path);
   EXPECT_EQ(dir_.Read("Quilm.ini"),
-            "[Audio]\nMasterVolume=0.5\nMusicVolume=0.333333\nSfxVolume=1.75\n\n[Window]\nFullscreen=0\n\n"
+            "[Audio]\nMasterVolume=0.5\nMusicVolume=0.333333\nSfxVolume=1.75\n\n[Window]\nFullscreen=0\nWidth=960\nHeight=540\n\n"
             "[Controls]\nUp=69\nLeft=81\nDown=37\nRight=222\nDash=16\nShoot=1\nPause=80\n");
   for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
-  GraphicsClient::GetInstance()->fullscreen_ = true;
+  Reset();
   LoadSettings(path);
   EXPECT_FLOAT_EQ(Volume(0), 0.5f);
   EXPECT_NEAR(Volume(2), 1.0f / 3.0f, 1e-6);
   EXPECT_FLOAT_EQ(Volume(4), 1.75f);
   EXPECT_FLOAT_EQ(Volume(10), 1.75f);
   EXPECT_FALSE(Fullscreen());
+  EXPECT_EQ(Windowed(), glm::ivec2(960, 540));
   EXPECT_EQ(Bindings(), (std::vector<int>{69, 81, 37, 222, 16, 1, 80}));
 }
 
@@ -69,6 +74,7 @@ struct Case {
   bool fullscreen;
   std::vector<int> bindings;
   float master, music, sfx;
+  glm::ivec2 windowed = {1280, 720};
 };
 
 TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
@@ -104,6 +110,20 @@ TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
       {"windows line ends", "[Audio]\r\nMusicVolume=0.5\r\n\r\n\r\n[Window]\r\nFullscreen=0\r\n", false, kDefaults,
        1, 0.5f, 1},
       {"a truncated file", "[Controls]\nUp=10\nLeft=11", true, {10, 11, 83, 68, 2, 1, 27}, 1, 1, 1},
+      {"the windowed size", "[Window]\nFullscreen=0\nWidth=960\nHeight=540\n", false, kDefaults, 1, 1, 1, {960, 540}},
+      {"window lines in another order", "[Window]\nHeight=540\nFullscreen=1\nWidth=960\n", true, kDefaults, 1, 1, 1,
+       {960, 540}},
+      {"the smallest and largest sides", "[Window]\nWidth=16384\nHeight=180\n", true, kDefaults, 1, 1, 1,
+       {16384, 180}},
+      {"a side with text after its number", "[Window]\nWidth=960px\nHeight= 540\n", true, kDefaults, 1, 1, 1,
+       {960, 540}},
+      {"sides out of bounds or no number", "[Window]\nWidth=319\nHeight=16385\n\n[Window]\nWidth=-960\nHeight=0\n\n"
+       "[Window]\nWidth=99999999999\nHeight=abc\nFullscreen=0\n", false, kDefaults, 1, 1, 1},
+      {"one good side", "[Window]\nWidth=960\nHeight=179\n", true, kDefaults, 1, 1, 1, {960, 720}},
+      {"a one-line window section of an older file", "[Window]\nFullscreen=0\n\n[Controls]\nUp=73\n", false,
+       {73, 65, 83, 68, 2, 1, 27}, 1, 1, 1},
+      {"three window lines swallow the next header", "[Window]\nFullscreen=0\n[Controls]\nUp=73\n", false,
+       kDefaults, 1, 1, 1},
   };
   for (const Case& c : cases) {
     Reset();
@@ -114,6 +134,7 @@ TEST_F(SettingsTest, LinesAreReadByTheirFixedCountsAndBadValuesAreSkipped) {
     EXPECT_FLOAT_EQ(Volume(2), c.music) << c.what;
     EXPECT_FLOAT_EQ(Volume(4), c.sfx) << c.what;
     EXPECT_FLOAT_EQ(Volume(10), c.sfx) << c.what;
+    EXPECT_EQ(Windowed(), c.windowed) << c.what;
   }
 }
 
@@ -122,7 +143,7 @@ TEST_F(SettingsTest, KeyCodesThatNameNoKeyGetTheDefaultAndTheFileIsRewritten) {
        "Pause=80\n");
   EXPECT_EQ(Bindings(), (std::vector<int>{87, 65, 83, 68, 2, 1, 80}));
   EXPECT_EQ(dir_.Read("Quilm.ini"),
-            "[Audio]\nMasterVolume=0.5\nMusicVolume=1\nSfxVolume=1\n\n[Window]\nFullscreen=1\n\n"
+            "[Audio]\nMasterVolume=0.5\nMusicVolume=1\nSfxVolume=1\n\n[Window]\nFullscreen=1\nWidth=1280\nHeight=720\n\n"
             "[Controls]\nUp=87\nLeft=65\nDown=83\nRight=68\nDash=2\nShoot=1\nPause=80\n");
   const std::string good = "[Controls]\nUp=1\nLeft=255\n";
   Load(good);

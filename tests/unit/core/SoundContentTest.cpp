@@ -59,12 +59,14 @@ TEST_F(SoundContentTest, EveryEventPlaysInItsModeAndTheBusesSitWhereTheSettingsL
                             "FoundKodama", "RangedHit", "BaccuSpitHit", "RangedFizzle", "BasmuAttack", "BasmuDeath",
                             "BaccuSpit", "SwordHit", "BaccuDeath", "BasmuHurt", "BaccuDamage", "PlayerDamage",
                             "DashBase", "RangedThrow", "DashEmpty", "Logo1", "Logo2", "Logo3", "ElderKodama",
-                            "WinningZoomOut", "PauseGame", "UnpauseGame", "PlayerDeath"};
+                            "WinningZoomOut", "PauseGame", "UnpauseGame"};
   for (const char* name : loops) EXPECT_FALSE(Throws([&] { Sound()->startLoop(name); })) << name;
   for (const char* name : oneShots) {
     EXPECT_FALSE(Throws([&] { Sound()->playOneShot(name); })) << name;
     EXPECT_GT(Level(0.2), 0.001) << name << " is heard";
   }
+  EXPECT_FALSE(Throws([&] { Sound()->playOnce("PlayerDeath"); })) << "a loop that ends by itself";
+  EXPECT_GT(Level(0.2), 0.001) << "PlayerDeath is heard";
   Run(10.0);
   EXPECT_EQ(Sound()->activeSounds_.size(), 5u) << "every one-shot, PlayerDeath too, has ended; the loops play on";
   for (int position = 0; position <= 10; ++position) EXPECT_NE(Sound()->GetBus(position), nullptr) << position;

@@ -112,11 +112,14 @@ TEST_F(SoundSystemTest, OneShotsPlayUntilTheyEndAndAreThenReleasedAndDropped) {
   EXPECT_EQ(Live(), 0u);
 }
 
-TEST_F(SoundSystemTest, PlayerDeathIsNoOneShotYetPlaysThroughPlayOneShotAndEndsByItself) {
-  EXPECT_EQ(Thrown([&] { Sound()->playOneShot("Song"); }),
-            std::make_pair(6, std::string("Event type should have been one-shot!")));
+// The player's death is a loop that ends by itself; its caller says so.
+TEST_F(SoundSystemTest, OnlyPlayOnceTakesALoopAndItEndsByItself) {
+  for (const char* loop : {"Song", "PlayerDeath"}) {
+    EXPECT_EQ(Thrown([&] { Sound()->playOneShot(loop); }),
+              std::make_pair(6, std::string("Event type should have been one-shot!")));
+  }
   EXPECT_EQ(Listed(), 0u);
-  Sound()->playOneShot("PlayerDeath");
+  Sound()->playOnce("PlayerDeath");
   EXPECT_EQ(Listed(), 1u);
   Frame(500);
   EXPECT_EQ(Listed(), 0u);

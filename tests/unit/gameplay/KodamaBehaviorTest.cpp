@@ -12,6 +12,7 @@
 #include "gameplay/ElderKodamaBehavior.h"
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Hitpoints.h"
+#include "gameplay/LevelProgress.h"
 #include "core/Physics.h"
 #include "gameplay/PlayerBehavior.h"
 #include "graphics/AnimationManager.h"
@@ -233,7 +234,7 @@ TEST(KodamaBehavior, RescueAtTheTreeHealsLightsTheHouseFadesOutAndIsCounted) {
   GameObject& tree = f.AddTree(0, 900);
   KodamaBehavior& spirit = f.AddSpirit("Kodama3", 0, 0);
   GameObjectManager* manager = GameObjectManager::GetInstance();
-  manager->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   ASSERT_EQ(spirit.tree_, tree.id_);
   Spirits::Settle(spirit);
   Spirits::SetEncounter(true);  // rescued even in mid-fight
@@ -256,14 +257,14 @@ TEST(KodamaBehavior, RescueAtTheTreeHealsLightsTheHouseFadesOutAndIsCounted) {
   EXPECT_NEAR(spirit.owner_->Get<GraphicsModule>()->color_.w, 0.0f, 1e-5f);
 
   manager->Update(0.0f);
-  EXPECT_EQ(manager->rescuedCount_, 1);
+  EXPECT_EQ(LevelProgress::GetInstance()->rescuedCount_, 1);
 }
 
 TEST(KodamaBehavior, ASpiritWithoutAHouseNumberIsRescuedWithoutLightingOne) {
   Spirits f;
   GameObject& tree = f.AddTree(0, 900);
   KodamaBehavior& spirit = f.AddSpirit("Kodama7", 0, 0);
-  GameObjectManager::GetInstance()->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   Spirits::Settle(spirit);
   Spirits::Touch(spirit);
   spirit.Update(0.0f);
@@ -276,7 +277,7 @@ TEST(KodamaBehavior, ATreeThatNoLongerResolvesRescuesNobody) {
   Spirits f;
   GameObject& tree = f.AddTree(0, 100);
   KodamaBehavior& spirit = f.AddSpirit("Kodama5", 0, 0);
-  GameObjectManager::GetInstance()->LinkKodamas();
+  LevelProgress::GetInstance()->LinkKodamas();
   spirit.tree_ = tree.id_ + 1000;
   Spirits::Settle(spirit);
   Spirits::Touch(spirit);

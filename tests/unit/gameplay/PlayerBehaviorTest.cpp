@@ -13,7 +13,6 @@
 #include "gameplay/Hitpoints.h"
 #include "core/Physics.h"
 #include "core/SquareCollider.h"
-#include "graphics/Camera.h"
 #include "graphics/DrawLayers.h"
 #include "graphics/GraphicsModule.h"
 #include "graphics/VFXManager.h"
@@ -78,20 +77,18 @@ TEST(PlayerBehavior, AKeyTappedBetweenTwoFramesNeverMoves) {
   EXPECT_EQ(f.behavior_->state_, PlayerBehavior::kIdle);
 }
 
-TEST(PlayerBehavior, DashAimsAtTheMouseInWorldUnitsAtAnyWindowSize) {
+TEST(PlayerBehavior, DashAimsAtTheMouseInWorldUnits) {
   struct Case {
     const char* what;
-    float windowScale;
     glm::vec2 player, aimFromCentre, direction;
   };
   const Case cases[] = {
-      {"right at 1280 x 720", 1.0f, {0, 0}, {100, 0}, {1, 0}},
-      {"up, far from the origin, in a larger window", 2.0f, {3000, 1500}, {0, 100}, {0, 1}},
-      {"at the box centre itself: no motion", 1.0f, {40, 40}, {0, 0}, {0, 0}},
+      {"right", {0, 0}, {100, 0}, {1, 0}},
+      {"up, far from the origin", {3000, 1500}, {0, 100}, {0, 1}},
+      {"at the box centre itself: no motion", {40, 40}, {0, 0}, {0, 0}},
   };
   for (const Case& c : cases) {
     PlayerFixture f;
-    Camera::GetInstance()->windowScale_ = {c.windowScale, c.windowScale};
     f.AddPlayer(c.player.x, c.player.y);
     f.Settle();
     const glm::vec2 centre = c.player + glm::vec2(0, -150);

@@ -5,20 +5,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "graphics/Camera.h"
-#include "graphics/WindowSize.h"
 
 namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  void TearDown() override {
+  void TearDown() override { Camera::DestroyInstance(); }
+  // A fresh camera placed at (x, y) and updated.
+  Camera* CameraAt(float x, float y) {
     Camera::DestroyInstance();
-    SetWindowPixelSizeOverride(std::nullopt);
-  }
-  // A fresh camera for a window of w x h, placed at (x, y) and updated.
-  Camera* CameraAt(int w, int h, float x, float y) {
-    Camera::DestroyInstance();
-    SetWindowPixelSizeOverride(glm::ivec2(w, h));
     Camera* camera = Camera::GetInstance();
     camera->position_ = glm::vec4(x, y, 0.0f, 1.0f);
     camera->Update();
@@ -26,17 +21,17 @@ class CameraTest : public ::testing::Test {
   }
 };
 
-TEST_F(CameraTest, ReferenceWindowGivesUnitScaleAndAThreeTimesWiderView) {
-  Camera* camera = CameraAt(1280, 720, 0.0f, 0.0f);
-  EXPECT_EQ(camera->windowScale_, glm::vec2(1.0f, 1.0f));
+// The view is the reference picture's at every window size: the viewport
+// scales the picture, the camera never sees the window.
+TEST_F(CameraTest, TheViewIsThreeTimesTheReferencePicture) {
+  Camera* camera = CameraAt(0.0f, 0.0f);
   EXPECT_FLOAT_EQ(camera->viewWidth_, 3840.0f);
   EXPECT_FLOAT_EQ(camera->aspect_, 0.5625f);
   EXPECT_EQ(camera->viewRect_, glm::vec4(-1920.0f, -1080.0f, 1920.0f, 1080.0f));
-  EXPECT_NEAR(camera->cullRect_.z, 1.619f * 1920.0f, 0.01f);
+  EXPECT_EQ(camera->cullRect_, glm::vec4(-1.619f * 1920.0f, -1.619f * 1080.0f, 1.619f * 1920.0f, 1.619f * 1080.0f));
 }
 
 struct ClampCase {
-  int w, h;
   float x, y;
   float wantX, wantY;
   float wantLeft, wantRight;
@@ -44,19 +39,18 @@ struct ClampCase {
 
 TEST_F(CameraTest, ViewIsKeptInsideTheWorldBounds) {
   const ClampCase cases[] = {
-      {1280, 720, -9000.0f, 0.0f, -8380.0f, 0.0f, -10300.0f, -6460.0f},
-      {1280, 720, 9000.0f, 0.0f, 8070.0f, 0.0f, 6150.0f, 9990.0f},
-      {1280, 720, 0.0f, -5000.0f, 0.0f, -4770.0f, -1920.0f, 1920.0f},
-      {1280, 720, 0.0f, 4500.0f, 0.0f, 4045.0f, -1920.0f, 1920.0f},
-      {1280, 720, 100.0f, 200.0f, 100.0f, 200.0f, -1820.0f, 2020.0f},
-      // Scale 1.5: the stored view is 1.5 W wide while the shown one is W wide.
-      {1920, 1080, -15000.0f, 0.0f, -12570.0f, 0.0f, -15450.0f, -6810.0f},
-      {1920, 1080, 15000.0f, 0.0f, 14985.0f - 2880.0f, 0.0f, (9990.0f - 5760.0f) * 1.5f,
-       14985.0f},
+      {-9000.0f, 0.0f, -8380.0f, 0.0f, -10300.0f, -6460.0f},
+      {9000.0f, 0.0f, 8070.0f, 0.0f, 6150.0f, 9990.0f},
+      {0.0f, -5000.0f, 0.0f, -4770.0f, -1920.0f, 1920.0f},
+      {0.0f, 4500.0f, 0.0f, 4045.0f, -1920.0f, 1920.0f},
+      {100.0f, 200.0f, 100.0f, 200.0f, -1820.0f, 2020.0f},
+      // Far beyond the world, the view stays exactly on its edge.
+      {-15000.0f, 0.0f, -8380.0f, 0.0f, -10300.0f, -6460.0f},
+      {15000.0f, 0.0f, 8070.0f, 0.0f, 6150.0f, 9990.0f},
   };
   for (const ClampCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at " << c.x << "," << c.y);
-    Camera* camera = CameraAt(c.w, c.h, c.x, c.y);
+    SCOPED_TRACE(::testing::Message() << "at " << c.x << "," << c.y);
+    Camera* camera = CameraAt(c.x, c.y);
     EXPECT_FLOAT_EQ(camera->position_.x, c.wantX);
     EXPECT_FLOAT_EQ(camera->position_.y, c.wantY);
     EXPECT_FLOAT_EQ(camera->viewRect_.x, c.wantLeft);
@@ -65,12 +59,13 @@ TEST_F(CameraTest, ViewIsKeptInsideTheWorldBounds) {
 }
 
 TEST_F(CameraTest, ClampedBottomAndTopEdges) {
-  Camera* camera = CameraAt(1280, 720, 0.0f, -5000.0f);
+  Camera* camera = CameraAt(0.0f, -5000.0f);
   EXPECT_FLOAT_EQ(camera->viewRect_.y, -5850.0f);
   EXPECT_FLOAT_EQ(camera->viewRect_.w, -3690.0f);
-  camera = CameraAt(1920, 1080, 0.0f, 7000.0f);
-  EXPECT_FLOAT_EQ(camera->viewRect_.w, 5125.0f * 1.5f);
-  EXPECT_FLOAT_EQ(camera->position_.y, 5125.0f * 1.5f - 3240.0f / 2.0f);
+  camera = CameraAt(0.0f, 7000.0f);
+  EXPECT_FLOAT_EQ(camera->viewRect_.w, 5125.0f);
+  EXPECT_FLOAT_EQ(camera->viewRect_.y, 5125.0f - 2160.0f);
+  EXPECT_FLOAT_EQ(camera->position_.y, 5125.0f - 2160.0f / 2.0f);
 }
 
 glm::mat4 Sprite(float x, float y, float sx, float sy, float degrees = 0.0f) {
@@ -99,13 +94,13 @@ TEST_F(CameraTest, VisibilityBoxesTheSpriteAgainstTheView) {
   };
   for (const VisibleCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Camera* camera = CameraAt(1280, 720, c.cameraX, 0.0f);
+    Camera* camera = CameraAt(c.cameraX, 0.0f);
     EXPECT_EQ(camera->IsVisible(c.model), c.visible);
   }
 }
 
 TEST_F(CameraTest, WorldToNDCPutsTheCameraAtTheCentreAndTheViewAcrossTheScreen) {
-  Camera* camera = CameraAt(1280, 720, 300.0f, -200.0f);
+  Camera* camera = CameraAt(300.0f, -200.0f);
   const glm::mat4 toNdc = camera->GetWorldToNDC();
   const glm::vec4 centre = toNdc * glm::vec4(300.0f, -200.0f, 0.5f, 1.0f);
   const glm::vec4 corner = toNdc * glm::vec4(300.0f + 1920.0f, -200.0f + 1080.0f, 0.0f, 1.0f);
@@ -116,18 +111,19 @@ TEST_F(CameraTest, WorldToNDCPutsTheCameraAtTheCentreAndTheViewAcrossTheScreen) 
   EXPECT_NEAR(corner.y, 1.0f, 1e-6f);
 }
 
-TEST_F(CameraTest, WithoutAutoScaleAResizeKeepsTheZoom) {
-  Camera* camera = CameraAt(1280, 720, 0.0f, 0.0f);
+// The ending widens the view with the auto-scale flag clear; setting the flag
+// again (the win screen) gives the reference view back at once.
+TEST_F(CameraTest, AZoomStaysUntilAutoScaleUndoesIt) {
+  Camera* camera = CameraAt(0.0f, 0.0f);
   camera->autoScale_ = false;
   camera->viewWidth_ = 4000.0f;
-  SetWindowPixelSizeOverride(glm::ivec2(1920, 1080));
   camera->Update();
   EXPECT_FLOAT_EQ(camera->viewWidth_, 4000.0f);
-  EXPECT_EQ(camera->windowScale_, glm::vec2(1.0f, 1.0f));
+  EXPECT_FLOAT_EQ(camera->viewRect_.z, 2000.0f);
   camera->autoScale_ = true;
-  camera->Update();
-  EXPECT_FLOAT_EQ(camera->viewWidth_, 5760.0f);
-  EXPECT_EQ(camera->windowScale_, glm::vec2(1.5f, 1.5f));
+  camera->UpdateScale();
+  EXPECT_FLOAT_EQ(camera->viewWidth_, 3840.0f);
+  EXPECT_FLOAT_EQ(camera->aspect_, 0.5625f);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "graphics/DrawBackend.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/MessageData.h"
-#include "graphics/WindowSize.h"
 #include "support/ExpectEngineError.h"
 
 namespace {
@@ -66,18 +65,13 @@ class DrawQueueTest : public ::testing::Test {
   void SetUp() override {
     drawQueue.clear();
     SetDrawBackend(&backend_);
-    UseWindow(1280, 720);
+    Camera::DestroyInstance();
+    Camera::GetInstance()->Update();
   }
   void TearDown() override {
     drawQueue.clear();
     SetDrawBackend(nullptr);
-    SetWindowPixelSizeOverride(std::nullopt);
     Camera::DestroyInstance();
-  }
-  void UseWindow(int w, int h) {
-    SetWindowPixelSizeOverride(glm::ivec2(w, h));
-    Camera::DestroyInstance();
-    Camera::GetInstance()->Update();
   }
   std::vector<std::string> DrawnTextures() const {
     std::vector<std::string> names;
@@ -113,39 +107,21 @@ TEST_F(DrawQueueTest, ColourIsClampedWhenQueued) {
   EXPECT_EQ(backend_.drawn_.at(0).color, glm::vec4(1.0f, 0.0f, 0.5f, 1.0f));
 }
 
-TEST_F(DrawQueueTest, WindowScaleAppliesOnlyAwayFromTheReferenceSize) {
-  struct Case {
-    int w, h;
-    int type;
-    float wantScaleX, wantX;
-  };
-  const Case cases[] = {
-      {1920, 1080, kDrawWorldSprite, 150.0f, 300.0f},
-      {1920, 1080, kDrawScreenSprite, 0.15f, 0.5f},
-      {1920, 1080, kDrawText, 150.0f, 300.0f},
-      {1280, 720, kDrawWorldSprite, 100.0f, 200.0f},
-      {1280, 720, kDrawScreenSprite, 0.1f, 0.5f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " type " << c.type);
-    UseWindow(c.w, c.h);
-    backend_.drawn_.clear();
-    const bool screen = c.type == kDrawScreenSprite;
-    const float scale = screen ? 0.1f : 100.0f;
-    const float x = screen ? 0.5f : 200.0f;
-    const MessageData message;
-    const MessageData* text = c.type == kDrawText ? &message : nullptr;
-    Push(c.type, "sprite", At(x, x, 0.25f, scale, scale), glm::vec4(1.0f), text);
-    FlushDrawCalls();
-    ASSERT_EQ(backend_.drawn_.size(), 1u);
-    const glm::mat4& m = backend_.drawn_[0].model;
-    const float sy = static_cast<float>(c.h) / 720.0f;
-    EXPECT_FLOAT_EQ(m[0][0], c.wantScaleX);
-    EXPECT_FLOAT_EQ(m[1][1], scale * sy);
-    EXPECT_FLOAT_EQ(m[3][0], c.wantX);
-    EXPECT_FLOAT_EQ(m[3][1], screen ? x : x * sy);
-    EXPECT_FLOAT_EQ(m[3][2], 0.25f);
-  }
+// Every call is placed in the reference frame and the viewport alone scales
+// the picture to the window: the flush draws each model as it was queued.
+TEST_F(DrawQueueTest, EveryKindIsDrawnWithItsModelAsQueued) {
+  const MessageData message;
+  const glm::mat4 world = At(200.0f, -150.0f, 0.25f, 100.0f, 60.0f);
+  const glm::mat4 screen = At(0.5f, -0.25f, 0.2f, 0.1f, 0.05f);
+  const glm::mat4 text = At(300.0f, 40.0f, 0.15f, 1.4f, 1.4f);
+  Push(kDrawWorldSprite, "world", world);
+  Push(kDrawScreenSprite, "screen", screen);
+  Push(kDrawText, "label", text, glm::vec4(1.0f), &message);
+  FlushDrawCalls();
+  ASSERT_EQ(backend_.drawn_.size(), 3u);
+  EXPECT_EQ(backend_.drawn_[0].model, world);
+  EXPECT_EQ(backend_.drawn_[1].model, screen);
+  EXPECT_EQ(backend_.drawn_[2].model, text);
 }
 
 TEST_F(DrawQueueTest, SpriteOutsideTheViewIsSkippedButStillLeavesTheQueue) {

@@ -24,6 +24,7 @@ struct GlJournal {
   std::vector<GLuint> deleted;
   Rgba firstPixel{};
   bool makeCurrentFails = false;
+  std::string contextError = "the surface is busy";
   bool noLoaderContext = false;
   GLuint nextId = 1;
 
@@ -52,6 +53,7 @@ class FakeBackend : public TextureBackend {
     journal_.Log(context ? "current" : "release");
     return !journal_.makeCurrentFails;
   }
+  std::string ContextError() const override { return journal_.contextError; }
   void Finish() override { journal_.Log("finish"); }
   void DeleteContext(SDL_GLContext context) override {
     journal_.Log(context == kLoaderContext ? "delete loader context" : "delete other context");
@@ -253,8 +255,12 @@ TEST_F(TextureManagerTest, LoaderWithoutItsContextReportsEveryTextureItCouldNotM
   gl_.makeCurrentFails = true;
   const std::string good = Png("good.png");
   AllTextures = {{"a", good, 1, 1}, {"b", good, 1, 1}};
+  testing::internal::CaptureStderr();
   textures_->StartLoader();
   WaitForLoader();
+  // The reason is said once for the loading, not once for every texture.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Texture loader: cannot make its OpenGL context current: the surface is busy\n");
   EXPECT_EQ(FinishLoadingText(), "Failed to read texture \"a\"!\nFailed to read texture \"b\"!\n");
   EXPECT_EQ(TextureGetID("a"), 0u);
   EXPECT_EQ(TextureGetWidth("b"), 1);

@@ -5,6 +5,7 @@
 #include "ShippedLevelFixture.h"
 #include "core/Transform.h"
 #include "gameplay/Behavior.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsModule.h"
@@ -68,8 +69,9 @@ TEST_F(SceneEndingTest, SetUpHealsTheForestAndStandsEveryoneInTheTableau) {
   GameObject* fly = Add("Fly", ObjectType::NPCObject);
   GameObject* bystander = Add("Bramble", ObjectType::IObject);  // a B, but not a character
   GameObjectManager* objects = GameObjectManager::GetInstance();
-  ASSERT_EQ(objects->kodamas_.size(), 5u);
-  for (GameObject* spirit : objects->kodamas_) spirit->Get<GraphicsModule>()->color_.a = 0.0f;
+  LevelProgress* progress = LevelProgress::GetInstance();
+  ASSERT_EQ(progress->kodamas_.size(), 5u);
+  for (GameObject* spirit : progress->kodamas_) spirit->Get<GraphicsModule>()->color_.a = 0.0f;
 
   Build();
   EXPECT_EQ(built_, "Ending Load\nEnding Initialize\n");
@@ -100,9 +102,9 @@ TEST_F(SceneEndingTest, SetUpHealsTheForestAndStandsEveryoneInTheTableau) {
 
   const glm::vec4 tableau[] = {{-600, 0, 0, 1}, {300, 0, 0, 1}, {600, -50, 0, 1}, {-800, -50, 0, 1}, {-875, -150, 0, 1}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(objects->kodamas_[i]->Position(), tableau[i]) << i;
-    EXPECT_EQ(objects->kodamas_[i]->Get<GraphicsModule>()->color_.a, 1.0f) << i;
-    EXPECT_EQ(EmittersOn(objects->kodamas_[i]), 0) << i;
+    EXPECT_EQ(progress->kodamas_[i]->Position(), tableau[i]) << i;
+    EXPECT_EQ(progress->kodamas_[i]->Get<GraphicsModule>()->color_.a, 1.0f) << i;
+    EXPECT_EQ(EmittersOn(progress->kodamas_[i]), 0) << i;
   }
   GameObject* lights = objects->FindObject("InvisibleCollider");
   ASSERT_NE(lights, nullptr);
@@ -125,9 +127,9 @@ TEST_F(SceneEndingTest, SetUpHealsTheForestAndStandsEveryoneInTheTableau) {
   EXPECT_EQ(Started("Forest"), 1);
 
   // The spirits are held in place whatever moves them.
-  objects->kodamas_[0]->Get<Transform>()->position_ = glm::vec4(5.0f);
+  progress->kodamas_[0]->Get<Transform>()->position_ = glm::vec4(5.0f);
   Frame(0.01f);
-  EXPECT_EQ(objects->kodamas_[0]->Position(), tableau[0]);
+  EXPECT_EQ(progress->kodamas_[0]->Position(), tableau[0]);
 }
 
 TEST_F(SceneEndingTest, ACompletedLevelHandsItsObjectsToTheEnding) {

@@ -5,7 +5,6 @@
 
 #include "../ui/UIFixture.h"
 #include "graphics/EmitterManager.h"
-#include "graphics/WindowSize.h"
 #include "scenes/SceneCredits.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneWin.h"
@@ -29,7 +28,6 @@ class SceneWinTest : public UIFixture {
   }
   void TearDown() override {
     SceneManager::GetInstance()->scenes_.clear();
-    SetWindowPixelSizeOverride(std::nullopt);
     text_.reset();
     UIFixture::TearDown();
   }
@@ -65,13 +63,12 @@ class SceneWinTest : public UIFixture {
 };
 
 TEST_F(SceneWinTest, ShowsAtOnceThenFadesOutAndGivesTheCameraBack) {
-  SetWindowPixelSizeOverride(glm::ivec2(1600, 900));
   AppendWin({{0.0f, 100.0f, 0.0f, 1.0f}});
   EXPECT_EQ(lines_, "Win Load\nWin Initialize\n");
   EXPECT_FLOAT_EQ(MusicParameter("GameState"), 4.0f);
   EXPECT_FLOAT_EQ(MusicParameter("GoodEvil"), 0.0f);
   Frame(0.02f);
-  EXPECT_FLOAT_EQ(Camera::GetInstance()->viewWidth_, 3.0f * 1600.0f);  // the zoom is undone at once
+  EXPECT_FLOAT_EQ(Camera::GetInstance()->viewWidth_, 3840.0f);  // the zoom is undone at once
   EXPECT_TRUE(WinLayerOn());
   auto calls = TakeDrawCalls();
   EXPECT_TRUE(CallsOf(calls, "FadeBG").empty());

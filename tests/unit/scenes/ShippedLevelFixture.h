@@ -11,6 +11,7 @@
 #include "core/JsonFile.h"
 #include "core/LevelLoader.h"
 #include "core/SoundSystem.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
@@ -48,7 +49,7 @@ class ShippedLevelFixture : public SceneFixture {
     InstallNPCFactory();
     LoadLevels(GetDataPath("DataFolder", "Levels"));
     LoadLevel(2);
-    GameObjectManager::GetInstance()->LinkKodamas();
+    LevelProgress::GetInstance()->LinkKodamas();
     SceneManager::GetInstance()->levelComplete_ = true;
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 
 #include "HudFixture.h"
 #include "gameplay/KodamaBehavior.h"
+#include "gameplay/LevelProgress.h"
 #include "ui/KodamaUI.h"
 
 namespace {
@@ -24,7 +25,7 @@ class KodamaUITest : public HudFixture {
       GameObject* spirit = Spawn("Kodama" + std::to_string(kind + 1), 3);
       auto* behavior = Attach(*spirit, new KodamaBehavior());
       behavior->Kodamatype_ = kind;
-      GameObjectManager::GetInstance()->kodamas_.push_back(spirit);
+      LevelProgress::GetInstance()->kodamas_.push_back(spirit);
       spirits_.push_back(behavior);
     }
   }
@@ -51,7 +52,7 @@ TEST_F(KodamaUITest, EachRescueLightsItsKindForGoodInAnyOrder) {
     EXPECT_EQ(Lit(), s.lit) << "rescued kind " << s.rescued;
   }
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"light0", "light1", "light1"}));
-  GameObjectManager::GetInstance()->kodamas_.clear();
+  LevelProgress::GetInstance()->kodamas_.clear();
   Frame();
   EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, false})) << "stays lit when the spirits go";
   UIManager::GetInstance()->LoadLayers();

@@ -108,21 +108,21 @@ glm::vec4 DrawnInk(const std::string& text, const glm::mat4& m) {
 TEST_F(RemappableButtonTest, TheLabelsInkIsCentredOnTheButtonAndLongNamesAreSqueezed) {
   TextFixture text;
   RemappableButton b;
-  b.position_ = {0.4f, -0.2f};  // centre (896, 288) in a 1280 x 720 window
+  b.position_ = {0.4f, -0.2f};  // centre (896, 288) of the 1280 x 720 picture, at every window size
   const struct {
     const char* label;
     float xScale;
   } cases[] = {{"W", 1.4f}, {"I", 1.4f}, {"?", 1.4f}, {"LMB", 0.56f}, {"ESC", 0.56f}, {"SPACE", 0.56f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const glm::mat4 m = b.KeyLabelModel(c.label, 1.4f, 1280, 720);
+    const glm::mat4 m = b.KeyLabelModel(c.label, 1.4f);
     EXPECT_NEAR(m[0][0], c.xScale, 1e-5f);
     EXPECT_FLOAT_EQ(m[1][1], 1.4f);
     const glm::vec4 ink = DrawnInk(c.label, m);
     EXPECT_NEAR(0.5f * (ink.x + ink.z), 896.0f, 0.5f);
     EXPECT_NEAR(0.5f * (ink.y + ink.w), 288.0f, 0.5f);
   }
-  const glm::mat4 empty = b.KeyLabelModel("", 1.4f, 1280, 720);  // an unnamed code: nothing to centre
+  const glm::mat4 empty = b.KeyLabelModel("", 1.4f);  // an unnamed code: nothing to centre
   EXPECT_NEAR(empty[3][0], 896.0f, 1e-3f);
   EXPECT_NEAR(empty[3][1], 288.0f, 1e-3f);
 }

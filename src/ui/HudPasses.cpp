@@ -1,18 +1,23 @@
-// The world-fixed HUD passes: the minimap and the aim arrows.
+#include "ui/HudPasses.h"
+
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/GameObject.h"
-#include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "core/SquareCollider.h"
 #include "core/Transform.h"
+#include "gameplay/EnemyIndicator.h"
+#include "gameplay/MinimapObject.h"
+#include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
-#include "graphics/GraphicsClient.h"
+#include "graphics/HudPassList.h"
 #include "graphics/PassHelpers.h"
-#include "graphics/RenderPasses.h"
+#include "graphics/PictureViewport.h"
 
 namespace {
 
@@ -46,13 +51,6 @@ void PushScreenSprite(const std::string& texture, const glm::mat4& m, glm::vec2 
 // The tutorial and the level; never the ending.
 bool HudVisible() { return IsGameplaySceneActive() && !SceneIsLive("Ending"); }
 
-GameObject* FirstPlayer() {
-  for (GameObject* object : GameObjectManager::GetInstance()->objects_) {
-    if (object && object->type_ == ObjectType::PlayerObject) return object;
-  }
-  return nullptr;
-}
-
 // An arrow sprite shortens as it turns toward the vertical.
 glm::vec2 ArrowScale(const std::string& texture, float angle) {
   const glm::vec2 size = TextureSize(texture);
@@ -63,9 +61,8 @@ glm::vec2 ArrowScale(const std::string& texture, float angle) {
 struct MinimapFrame {
   glm::mat4 toNdc;
   glm::vec2 centre;
-  glm::vec2 markerScale;  // scaled world units to view units
+  glm::vec2 markerScale;  // world units to view units
   glm::vec2 camera;
-  glm::vec2 windowScale;
 
   glm::vec2 Marker(glm::vec2 p) const { return centre + (p - camera) * markerScale; }
   glm::mat4 At(glm::vec2 p, LayerType layer) const { return toNdc * Translate(p.x, p.y, LayerDepth(layer)); }
@@ -73,17 +70,12 @@ struct MinimapFrame {
 
 MinimapFrame MakeMinimapFrame() {
   const Camera* camera = Camera::GetInstance();
-  int w = 0, h = 0;
-  GraphicsClient::GetInstance()->GetWindowSize(w, h);
   const float viewWidth = camera->viewWidth_;
-  const glm::vec2 s = camera->windowScale_;
   MinimapFrame frame;
   frame.toNdc = ViewToNDC();
-  frame.centre = glm::vec2(1.147f * static_cast<float>(w), 1.042f * static_cast<float>(h));
-  frame.markerScale = glm::vec2(kPictureHalfSize.x / viewWidth * s.x,
-                                kPictureHalfSize.y / (viewWidth * camera->aspect_) * s.y);
+  frame.centre = glm::vec2(1.147f * kReferenceWidth, 1.042f * kReferenceHeight);
+  frame.markerScale = glm::vec2(kPictureHalfSize.x / viewWidth, kPictureHalfSize.y / (viewWidth * camera->aspect_));
   frame.camera = glm::vec2(camera->position_);
-  frame.windowScale = s;
   return frame;
 }
 
@@ -99,16 +91,16 @@ void DrawMinimap() {
   PushScreenSprite("ui_MinimapBorder", frame.At(frame.centre, kMinimapBorderLayer) * Scale(kBorderHalfSize));
 
   const glm::vec2 markerSize = TextureSize("ui_MinimapPlayer");
-  const GameObject* player = FirstPlayer();
+  const GameObject* player = FindPlayerObject();
   glm::vec2 playerPoint(0.0f);
   if (player) {
     const auto* t = player->Get<Transform>();
-    playerPoint = glm::vec2(t->position_) * frame.windowScale;
+    playerPoint = glm::vec2(t->position_);
     PushScreenSprite("ui_MinimapPlayer", frame.At(frame.Marker(playerPoint), kMinimapBorderLayer) * Scale(markerSize));
   }
 
   glm::vec2 tree(0.0f);
-  for (const MinimapObject& record : GameObjectManager::GetInstance()->GetMinimapObjects()) {
+  for (const MinimapObject& record : GetMinimapObjects()) {
     if (record.kind_ < 0 || record.kind_ > 3) continue;
     const glm::vec2 p(record.position_);
     if (record.kind_ == kTreeKind) tree = p;
@@ -118,7 +110,7 @@ void DrawMinimap() {
   if (!player) return;
   const glm::vec2 compassSize = TextureSize("ui_MinimapCompass") * 0.8f;
   const float angle = std::atan2(tree.y - playerPoint.y, tree.x - playerPoint.x);
-  const glm::vec2 compassAt = frame.centre + kCompassOffset * frame.windowScale;
+  const glm::vec2 compassAt = frame.centre + kCompassOffset;
   PushScreenSprite("ui_MinimapCompass",
                    frame.At(compassAt, kMinimapCompassLayer) * Rotate(angle) * Scale(compassSize));
 }
@@ -126,9 +118,9 @@ void DrawMinimap() {
 void DrawAimArrows() {
   if (!HudVisible()) return;
   const float depth = LayerDepth(kArrowLayer);
-  if (const GameObject* player = FirstPlayer()) {
+  if (const GameObject* player = FindPlayerObject()) {
     const glm::vec2 b(BoxCentre(*player));
-    const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseAimPosition();
+    const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseWorldPosition();
     const float angle = std::atan2(mouse.y - b.y, mouse.x - b.x);
     const std::string texture = "ui_PlayerCursorArrow";
     const glm::mat4 m = Translate(b.x, b.y, depth) * Rotate(angle) * Translate(kArrowDistance, 0.0f, 0.0f) *
@@ -137,10 +129,23 @@ void DrawAimArrows() {
                  nullptr);
   }
   const std::string texture = "ui_EnemyCursorArrow";
-  for (const EnemyIndicator& enemy : GameObjectManager::GetInstance()->GetEnemyIndicators()) {
+  for (const EnemyIndicator& enemy : GetEnemyIndicators()) {
     const glm::mat4 m = Translate(enemy.position_.x, enemy.position_.y, depth) * Rotate(enemy.angle_) *
                         Scale(ArrowScale(texture, enemy.angle_));
     PushDrawCall(kDrawWorldSprite, texture, m, glm::vec2(1.0f), glm::vec2(0.0f),
                  glm::vec4(1.0f, 1.0f, 1.0f, enemy.alpha_ * kArrowAlpha), nullptr);
   }
 }
+
+void DrawCursor() {
+  const Camera* camera = Camera::GetInstance();
+  const float width = TextureSize("ui_Cursor").x;
+  const glm::vec2 mouse = InputSystem::GetInstance()->GetMouseScreenPosition();
+  const glm::vec2 p = mouse * glm::vec2(camera->viewWidth_ / 2.0f, camera->viewWidth_ * camera->aspect_ / 2.0f);
+  // The sprite's top-left corner sits 35 left of and 22 above the mouse.
+  glm::mat4 m = ViewToNDC() * Translate(p.x + width - 35.0f, p.y - width + 22.0f, 0.0f) * Scale(glm::vec2(width));
+  m[3].z = LayerDepth(kNearestLayer);
+  PushScreenSprite("ui_Cursor", m);
+}
+
+void InstallHudPasses() { HudPassList() = {DrawMinimap, DrawAimArrows, DrawCursor}; }

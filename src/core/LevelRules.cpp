@@ -1,6 +1,0 @@
-#include "core/LevelRules.h"
-
-LevelRules& LevelRulesInUse() {
-  static LevelRules rules;
-  return rules;
-}

@@ -1,0 +1,6 @@
+#include "core/ObjectPassHooks.h"
+
+ObjectPassHooks& ObjectPass() {
+  static ObjectPassHooks hooks;
+  return hooks;
+}
