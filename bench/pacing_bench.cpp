@@ -110,6 +110,7 @@ class PacingRun {
 }  // namespace
 
 int main() {
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   const char* env = std::getenv("QUILM_PACING_SECONDS");
   TimedTicks ticks;
   auto run = std::make_shared<PacingRun>(ticks, env && *env ? std::atof(env) : 30.0);

@@ -189,6 +189,7 @@ bool ReadOptions(int argc, char** argv, std::optional<glm::ivec2>& size) {
 int main(int argc, char** argv) {
   std::optional<glm::ivec2> size;
   if (!ReadOptions(argc, argv, size)) return 2;
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   SizeWait sizeWait(size);
   bool gaveUp = false;
   const Clock::time_point start = Clock::now();

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,7 @@ class LineClock : public std::streambuf {
 }  // namespace
 
 int main() {
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   LineClock lines;
   std::streambuf* out = std::cout.rdbuf(&lines);
   bool skipped = false, quitSent = false;

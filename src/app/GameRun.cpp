@@ -2,17 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 
 #include "app/EngineSteps.h"
+#include "app/EscapedError.h"
 #include "core/AccessibilityShortcuts.h"
 #include "core/Engine.h"
-#include "core/EngineException.h"
 #include "core/EngineGlobals.h"
 #include "core/Settings.h"
 #include "graphics/EmitterManager.h"
 #include "graphics/GraphicsClient.h"
+#include "platform/ErrorDialog.h"
 #include "platform/FileLocations.h"
 #include "platform/LargeBlocks.h"
 #include "platform/SystemParameters.h"
@@ -70,10 +70,13 @@ int RunUnguarded(TickSource& ticks, const WindowOptions& window) {
   return 1;
 }
 
-[[noreturn]] void EndOnEscapedError(const char* what) {
-  std::cerr << what << std::endl;
+[[noreturn]] void EndOnEscapedError(const EscapedError& error) {
+  std::cerr << error.text_ << std::endl;
   std::fflush(stdout);
   SetAccessibilityShortcuts(true);
+  // Held until the player closes it: a game started from the desktop's menu
+  // has no error stream anyone reads.
+  ErrorDialog::Show(error.text_, error.file_);
   // _Exit: a texture loader thread may still run, and static teardown must not race it.
   std::_Exit(kEscapedErrorStatus);
 }
@@ -83,11 +86,7 @@ int RunUnguarded(TickSource& ticks, const WindowOptions& window) {
 int RunGame(TickSource& ticks, const WindowOptions& window) {
   try {
     return RunUnguarded(ticks, window);
-  } catch (const EngineException& e) {
-    EndOnEscapedError(e.message_.c_str());
-  } catch (const std::exception& e) {
-    EndOnEscapedError(e.what());
   } catch (...) {
-    EndOnEscapedError("Unknown error");
+    EndOnEscapedError(EscapedError::Current());
   }
 }

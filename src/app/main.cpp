@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "platform/ErrorDialog.h"
 #include "platform/FileLocations.h"
 #include "platform/TickSource.h"
 
@@ -12,12 +13,16 @@ namespace {
 // Status of an executable that cannot find the game's data.
 constexpr int kNoDataStatus = 2;
 
+// A damaged install, as far as the player can tell: said on the error stream
+// and in a message box. Usage errors get no box: whoever typed the options
+// reads the terminal.
 bool FindData(const char* argv0) {
   std::vector<std::string> searched;
   if (FileLocations::Settle(ExecutablePath(argv0), searched)) return true;
-  std::cerr << "quilm: cannot find the game's data (" << FileLocations::kMarker << "); looked in:";
-  for (const std::string& folder : searched) std::cerr << " " << folder;
-  std::cerr << std::endl;
+  std::string said = std::string("quilm: cannot find the game's data (") + FileLocations::kMarker + "); looked in:";
+  for (const std::string& folder : searched) said += " " + folder;
+  std::cerr << said << std::endl;
+  ErrorDialog::Show(said, FileLocations::kMarker);
   return false;
 }
 

@@ -8,3 +8,8 @@ EngineException::EngineException(int code, std::string message)
 EngineException::EngineException(int code, const std::string& function, const std::string& line,
                                  const std::string& text, const std::string& detail)
     : code_(code), message_(function + ", line " + line + text + detail) {}
+
+EngineException& EngineException::About(const std::string& file) {
+  if (file_.empty()) file_ = file;
+  return *this;
+}

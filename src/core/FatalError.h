@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/EngineException.h"
 
@@ -8,17 +9,19 @@
 // is no EngineException, so no per-frame guard takes it; it ends the game with
 // status 2 and its text, instead of a screen that looks alive and does nothing.
 struct FatalError : std::runtime_error {
-  explicit FatalError(const std::string& message) : std::runtime_error(message) {}
+  explicit FatalError(const std::string& message, std::string file = {})
+      : std::runtime_error(message), file_(std::move(file)) {}
+  std::string file_;  // the damaged or missing file that stops the game; empty when no file is to blame
 };
 
 // Runs build and returns what it returns; an EngineException from it becomes a
-// FatalError with the same text. For what the game cannot run without: were it
-// left to the guards, it would be built again, and fail again, every frame.
+// FatalError with the same text and file. For what the game cannot run without:
+// were it left to the guards, it would be built again, and fail again, every frame.
 template <class Build>
 auto BuildOrStop(Build&& build) -> decltype(build()) {
   try {
     return build();
   } catch (const EngineException& e) {
-    throw FatalError(e.message_);
+    throw FatalError(e.message_, e.file_);
   }
 }

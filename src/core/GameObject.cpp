@@ -24,6 +24,8 @@ Module* LoadGraphicsModule(const std::string& name) {
 
 }  // namespace
 
+void ResetObjectIds() { lastObjectId = 0; }
+
 GameObject::GameObject(const std::string& name) : id_(++lastObjectId), name_(name) {
   try {
     AddModule(new Physics());

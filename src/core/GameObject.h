@@ -74,3 +74,6 @@ class GameObject {
  private:
   void ReleaseModules();
 };
+
+// Numbers objects from 1 again, as in a fresh process (tests).
+void ResetObjectIds();

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/DataFileError.h"
 #include "core/EngineException.h"
 #include "core/JsonForms.h"
 #include "core/JsonText.h"
@@ -22,9 +23,10 @@ void ReadJsonFile(const std::string& path, T& value) {
     cereal::JSONInputArchive archive(in);
     archive(value);
   } catch (const cereal::Exception& error) {
-    throw cereal::Exception(path + ": " + error.what());
+    const auto* inner = dynamic_cast<const DataFileError*>(&error);
+    throw DataFileError(path + ": " + error.what(), inner ? inner->file_ : path);
   } catch (const EngineException& error) {
-    throw EngineException(error.code_, path + ": " + error.message_);
+    throw EngineException(error.code_, path + ": " + error.message_).About(error.file_.empty() ? path : error.file_);
   }
 }
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+bool toldUnsaved = false;  // a failed save is said once
+
 constexpr int kMasterBus = 0;
 constexpr int kMusicBus = 2;
 constexpr int kSfxBus = 4;
@@ -210,13 +212,14 @@ void SaveSettings(const std::string& path) {
     if (i < bindings.size()) out << bindings[i];
     out << "\n";
   }
-  static bool toldUnsaved = false;
   if (!WriteFileAtomically(path, out.str()) && !toldUnsaved) {
     toldUnsaved = true;
     std::cerr << "Could not save the settings to " << path << " (is the folder read-only?); they were not kept."
               << std::endl;
   }
 }
+
+void ResetSaveNotice() { toldUnsaved = false; }
 
 WindowModeSetting& WindowMode() {
   static WindowModeSetting link;

@@ -17,6 +17,9 @@ void LoadSettings(const std::string& path);
 // file that cannot be written is said once on stderr, and the game goes on.
 void SaveSettings(const std::string& path);
 
+// The next failed save is said again, as in a fresh process (tests).
+void ResetSaveNotice();
+
 // Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.
 void DefaultControls(std::vector<int>& bindings);
 

@@ -1,9 +1,9 @@
 #include "core/SoundSystem.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "platform/FileSystem.h"
 
 SoundSystem* SoundSystem::instance_ = nullptr;
@@ -45,7 +45,7 @@ void SoundSystem::ReleaseAll() {
 
 std::vector<std::string> SoundSystem::ParseGUIDs(const std::string& path) {
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) throw EngineException(17, "ParseGUIDs: failed to open GUIDs.txt!");
+  if (!ReadLines(path, lines)) throw EngineException(17, "ParseGUIDs: failed to open GUIDs.txt!").About(path);
   std::vector<std::string> busPaths;
   for (const std::string& line : lines) {
     const std::string fullPath = line.size() > kGuidPrefix ? line.substr(kGuidPrefix) : "";
@@ -72,14 +72,14 @@ void SoundSystem::InitializeFrom(const std::string& guidsPath, const std::string
   core_->setSoftwareFormat(0, audio::SpeakerMode::Stereo, 0);
   studio_->initialize(1024, audio::STUDIO_INIT_NORMAL, audio::INIT_NORMAL, nullptr);
   if (!std::filesystem::is_directory(bankFolder)) {
-    throw std::runtime_error("Initialize: the bank folder " + bankFolder + " does not exist");
+    throw FatalError("Initialize: the bank folder " + bankFolder + " does not exist", bankFolder);
   }
   int position = 0;
   for (const std::string& file : ListRegularFiles(bankFolder)) {
     audio::Bank bank;
     studio_->loadBankFile(file, audio::LOAD_BANK_NORMAL, &bank);
     if (!bank.isValid()) {
-      throw EngineException(19, "Initialize: FMOD bank did not load correctly. Bank: \"" + file + "\"");
+      throw EngineException(19, "Initialize: FMOD bank did not load correctly. Bank: \"" + file + "\"").About(file);
     }
     banks_[position++] = BankEntry{bank, file};
   }

@@ -62,7 +62,8 @@ void MapManager::LoadMap(const std::string& name) {
   const auto side = static_cast<size_t>(std::llround(std::sqrt(static_cast<double>(files.size()))));
   if (files.empty() || side * side != files.size()) {
     throw EngineException(60, "LoadMap: " + folder + " holds " + std::to_string(files.size()) +
-                                  " chunk files; a map needs n x n of them, at least one");
+                                  " chunk files; a map needs n x n of them, at least one")
+        .About(folder);
   }
   std::vector<std::string> names;
   for (const std::string& file : files) names.push_back(FileStem(file));

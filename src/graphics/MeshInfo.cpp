@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DataFileError.h"
 #include "core/JsonList.h"
 
 std::vector<MeshInfo> AllMeshes;
@@ -12,12 +13,12 @@ void LoadMeshList(const std::string& path) {
   ReadJsonList(path, rows);
   for (const MeshInfo& row : rows) {
     if (!std::isfinite(row.width_) || !std::isfinite(row.height_)) {
-      throw cereal::Exception(path + ": mesh " + row.name_ + " has a size too large for a float");
+      throw DataFileError(path + ": mesh " + row.name_ + " has a size too large for a float", path);
     }
   }
   const auto quad = std::find_if(rows.begin(), rows.end(), [](const MeshInfo& row) { return row.name_ == kQuadMesh; });
   if (quad == rows.end()) {
-    throw cereal::Exception(path + ": has no mesh " + kQuadMesh + ", which every sprite is drawn with");
+    throw DataFileError(path + ": has no mesh " + kQuadMesh + ", which every sprite is drawn with", path);
   }
   AllMeshes = std::move(rows);
 }

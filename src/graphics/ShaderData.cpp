@@ -98,13 +98,15 @@ ShaderData::~ShaderData() {
 
 void ShaderData::Build() {
   errors_.clear();
+  failedFile_.clear();
   for (const char* source : kSources) shaders_[source] = ShaderAdd(source);
   if (!errors_.empty()) {
     throw EngineException(41, "ShaderData", "66",
                           ": could not compile one or more of the vertex and/or fragment shaders. \n"
                           "Please refer to the following exception messages:\n" +
                               JoinLines(errors_),
-                          "");
+                          "")
+        .About(failedFile_);
   }
   for (const ProgramSources& p : Programs()) {
     programs_.push_back(LinkProgram(shaders_[p.vertex], shaders_[p.fragment]));
@@ -133,7 +135,7 @@ GLuint ShaderData::ShaderAdd(const std::string& fileName) {
   // Opened relative to the working directory; the game never changes it.
   std::ifstream file(kShaderFolder + fileName);
   if (!file) {
-    errors_.push_back(failure + std::to_string(glGetError()));
+    CompileFailed(fileName, failure + std::to_string(glGetError()));
     return kInvalid;
   }
   std::string source, line;
@@ -150,8 +152,13 @@ GLuint ShaderData::ShaderAdd(const std::string& fileName) {
   if (compiled == GL_TRUE) return shader;
   const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
   glDeleteShader(shader);
-  errors_.push_back(failure + std::to_string(glGetError()) + ". The compiler said: " + log);
+  CompileFailed(fileName, failure + std::to_string(glGetError()) + ". The compiler said: " + log);
   return kInvalid;
+}
+
+void ShaderData::CompileFailed(const std::string& fileName, const std::string& error) {
+  errors_.push_back(error);
+  if (failedFile_.empty()) failedFile_ = kShaderFolder + fileName;
 }
 
 GLuint ShaderData::LinkProgram(GLuint vertexShader, GLuint fragmentShader) {

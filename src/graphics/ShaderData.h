@@ -37,6 +37,8 @@ class ShaderData {
   GLuint ShaderAdd(const std::string& fileName);
   GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader);
   void FillUniforms();
+  // Keeps a shader's failure, and its file when it is the first to fail.
+  void CompileFailed(const std::string& fileName, const std::string& error);
   void CreateTextBuffer();
   void DeleteShaders();
   static void CheckType(int type, const char* function);
@@ -46,6 +48,7 @@ class ShaderData {
   std::vector<GLuint> vaos_;
   GLuint textBuffer_ = 0;
   std::vector<std::string> errors_;
+  std::string failedFile_;  // the first shader file that did not compile, for telling the player
   std::map<std::string, GLuint> shaders_;  // compiled sources, only while building
 
   static ShaderData* instance_;

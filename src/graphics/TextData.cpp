@@ -74,7 +74,8 @@ void TextData::LoadGlyphs() {
     if (face) FT_Done_Face(face);
     FT_Done_FreeType(library);
     throw EngineException(63, "TextData", "52", ": failed to load font; error code was ",
-                          std::to_string(error) + " (" + fontPath + ")");
+                          std::to_string(error) + " (" + fontPath + ")")
+        .About(fontPath);
   }
   FT_Set_Pixel_Sizes(face, 0, kFontPixels);
   GlyphTextures& textures = GetGlyphTextures();
@@ -107,13 +108,13 @@ void TextData::LoadGlyphs() {
 }
 
 void TextData::ReadMessages() {
-  if (!std::ifstream(kMessagesPath)) throw Unreadable("TextData", "114");
+  if (!std::ifstream(kMessagesPath)) throw Unreadable("TextData", "114").About(kMessagesPath);
   ReadJsonFile(kMessagesPath, messages_);  // emptied first; a name met twice keeps its first entry
 }
 
 void TextData::ReadCredits() {
   const std::string path = FileLocations::ReadPath(kCreditsPath);
-  if (!std::ifstream(path)) throw Unreadable("ReadCredits", "743");
+  if (!std::ifstream(path)) throw Unreadable("ReadCredits", "743").About(path);
   ReadJsonFile(path, credits_);  // resized to the file's length; old lines keep size_
 }
 

@@ -58,7 +58,7 @@ void VFXManager::DestroyInstance() {
 void VFXManager::LoadVFX(const std::string& folder) {
   for (const std::string& path : ListRegularFiles(folder)) {
     if (!std::ifstream(path).is_open()) {
-      throw EngineException(70, __PRETTY_FUNCTION__, "70", ": failed to open vfx json", "");
+      throw EngineException(70, __PRETTY_FUNCTION__, "70", ": failed to open vfx json", "").About(path);
     }
     VFXData data;
     ReadJsonFile(path, data);

@@ -18,6 +18,7 @@ namespace {
 bool installed = false;
 std::string configHome;
 std::string dataHome;
+bool toldNoHome = false;
 
 bool HoldsData(const fs::path& folder) {
   std::error_code ec;
@@ -32,9 +33,8 @@ std::string Shown(const fs::path& path) {
 }
 
 void SayNoHomeOnce() {
-  static bool told = false;
-  if (told) return;
-  told = true;
+  if (toldNoHome) return;
+  toldNoHome = true;
   std::cerr << "No home folder to keep the settings in (HOME is not set): they are not kept." << std::endl;
 }
 
@@ -117,6 +117,8 @@ void FileLocations::UseHomes(const std::string& config, const std::string& data)
   configHome = config;
   dataHome = data;
 }
+
+void FileLocations::ResetNoHomeNotice() { toldNoHome = false; }
 
 void FileLocations::UseWorkingFolder() {
   installed = false;

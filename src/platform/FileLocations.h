@@ -32,6 +32,8 @@ class FileLocations {
   static void UseHomes(const std::string& configHome, const std::string& dataHome);
   // Back to the staged mode.
   static void UseWorkingFolder();
+  // The next missing home is said again, as in a fresh process (tests).
+  static void ResetNoHomeNotice();
 
  private:
   // The player's file for a relative path, without making its folder.

@@ -1,20 +1,19 @@
 #include "platform/PadScript.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <sstream>
+#include <utility>
+
+PadScript::PadScript(std::string path, std::ostream& out, std::ostream& errors)
+    : errors_(errors), reader_(path, errors) {
+  out << "pad script: following \"" << path << "\" (QUILM_TEST_PAD)" << std::endl;
+}
 
 void PadScript::Poll() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  in.seekg(offset_);
-  const std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t end = added.rfind('\n');
-  if (end == std::string::npos) return;  // no complete line yet
-  offset_ += static_cast<long long>(end + 1);
-  std::istringstream lines(added.substr(0, end));
-  for (std::string line; std::getline(lines, line);) Apply(line);
+  for (const std::string& line : reader_.Poll()) Apply(line);
+}
+
+void PadScript::Unreadable(const std::string& line) {
+  if (said_.insert(line).second) errors_ << "pad script: cannot read \"" << line << "\"" << std::endl;
 }
 
 void PadScript::Apply(const std::string& line) {
@@ -24,7 +23,7 @@ void PadScript::Apply(const std::string& line) {
   words >> verb;
   if (verb.empty()) return;
   if (verb == "plug") {
-    if (!pad_.Plug()) std::cerr << "pad script: plug failed: " << SDL_GetError() << std::endl;
+    if (!pad_.Plug()) errors_ << "pad script: plug failed: " << SDL_GetError() << std::endl;
     return;
   }
   if (verb == "unplug") {
@@ -37,6 +36,6 @@ void PadScript::Apply(const std::string& line) {
   } else if (read && verb == "axis" && SDL_GameControllerGetAxisFromString(name.c_str()) != SDL_CONTROLLER_AXIS_INVALID) {
     pad_.SetAxis(SDL_GameControllerGetAxisFromString(name.c_str()), value);
   } else {
-    std::cerr << "pad script: cannot read \"" << line << "\"" << std::endl;
+    Unreadable(line);
   }
 }

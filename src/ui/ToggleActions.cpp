@@ -4,8 +4,19 @@
 
 #include "graphics/GraphicsClient.h"
 
-std::map<std::string, std::function<void(bool)>> ToggleOnActions = {{"Fullscreen", SetFullscreen}};
-std::map<std::string, std::function<void(bool)>> ToggleOffActions = {{"Fullscreen", SetFullscreen}};
+namespace {
+
+std::map<std::string, std::function<void(bool)>> GameToggles() { return {{"Fullscreen", SetFullscreen}}; }
+
+}  // namespace
+
+std::map<std::string, std::function<void(bool)>> ToggleOnActions = GameToggles();
+std::map<std::string, std::function<void(bool)>> ToggleOffActions = GameToggles();
+
+void ResetToggleActions() {
+  ToggleOnActions = GameToggles();
+  ToggleOffActions = GameToggles();
+}
 
 void SetFullscreen(bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }
 

@@ -8,6 +8,9 @@
 extern std::map<std::string, std::function<void(bool)>> ToggleOnActions;
 extern std::map<std::string, std::function<void(bool)>> ToggleOffActions;
 
+// Both tables back to the game's own actions alone (tests).
+void ResetToggleActions();
+
 // Switches the window to or from fullscreen through the graphics client, whose
 // flag (what the settings file saves) follows the window.
 void SetFullscreen(bool on);

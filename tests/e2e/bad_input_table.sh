@@ -4,8 +4,11 @@
 # with status 1 on SIGTERM) or stops with status 2 and a stderr line naming the
 # file. It never crashes, hangs or trips a sanitizer, never shows a menu whose
 # Play opens nothing, never writes one line over and over, and no file but
-# Quilm.ini (which it means to write) changes. The game is judged by what it
-# does, not by how soon: a slow start on a busy machine is waited for.
+# Quilm.ini (which it means to write) changes. The pad test hook aimed at what
+# no test means it to follow (a FIFO with no writer, a device, a huge file with
+# no newline) says so once and never blocks or slows the game. The game is
+# judged by what it does, not by how soon: a slow start on a busy machine is
+# waited for.
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
 results=()
@@ -48,10 +51,14 @@ damage() {
     nofolder) edit "$file" '0,/"KodamaTree"/s//"NoSuchTree"/' ;;
     nanvolume) edit "$file" '0,/^(bus\tbus:\/\t-\t)1$/s//\1nan/' ;;
     nogoodevil) edit "$file" '/GoodEvil/d' ;;
+    # The pad test hook aimed at FILE (or a device), made as named.
+    padfifo) mkfifo "$file" && export QUILM_TEST_PAD=$file ;;
+    padzero) export QUILM_TEST_PAD=/dev/zero ;;
+    padhuge) truncate -s 1G "$file" && export QUILM_TEST_PAD=$file ;;
   esac
 }
 
-snapshot() { (cd "$SCRATCH" && find . -type f ! -name 'std*.txt' ! -name Quilm.ini -print0 | sort -z | xargs -0 sha1sum); }
+snapshot() { (cd "$SCRATCH" && find . -type f ! -name 'std*.txt' ! -name Quilm.ini ! -name pad-hook -print0 | sort -z | xargs -0 sha1sum); }
 
 running() { kill -0 "$GAME_PID" 2>/dev/null; }
 said() { grep -qF -- "$1" "$SCRATCH/stdout.txt"; }
@@ -199,6 +206,9 @@ aimed=(
   "$guids|nogoodevil|win|Name: \"GoodEvil\", not in $guids"
   "Assets/UI/ui_HeartEmpty.png|missing|level|"
   "Assets/UI/ui_HeartEmpty.png|binary|level|"
+  "pad-hook|padfifo|menu|/pad-hook\" is not a regular file"
+  "pad-hook|padzero|menu|pad script: \"/dev/zero\" is not a regular file"
+  "pad-hook|padhuge|menu|holds a line longer than 4096 bytes"
 )
 
 # One case alone: this script again, under an Xvfb of its own, with the case in

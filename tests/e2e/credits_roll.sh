@@ -57,7 +57,7 @@ done
 xdotool mouseup 3
 [ -n "$ended" ] || fail "the credits never reached their end"
 echo "the fast roll ended by itself"
-if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

@@ -9,17 +9,20 @@ win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 [ -n "$win" ] || fail "no window titled Quilm"
 xdotool windowfocus --sync "$win"
 
-# The leaf's tip is the mouse; (6, 11) below and right of it lies inside the leaf.
+# shot_with_mouse_at X Y NAME: moves the mouse there and looks again until the
+# gold leaf is drawn under it (its tip is the mouse; (6, 11) below and right of
+# it lies inside the leaf), however many frames a busy machine takes; prints
+# the shot's path.
 shot_with_mouse_at() {
   xdotool mousemove "$1" "$2"
-  sleep 1.5  # several frames, and the splash fade-in over
-  screenshot "$3"
+  until_pixel "$3" $(($1 + 6)) $(($2 + 11)) 'r > g && g > b && r - b > 60' 10 ||
+    fail "the cursor was not drawn where the mouse is ($1 $2)"
 }
-shot_with_mouse_at 300 200 "$SCRATCH/a.png"
-shot_with_mouse_at 900 500 "$SCRATCH/b.png"
-leaf_a=$(probe "$SCRATCH/a.png" at 306 211)
-leaf_b=$(probe "$SCRATCH/b.png" at 906 511)
-left_behind=$(probe "$SCRATCH/b.png" at 306 211)
+a=$(shot_with_mouse_at 300 200 at_300_200)
+b=$(shot_with_mouse_at 900 500 at_900_500)
+leaf_a=$(probe "$a" at 306 211)
+leaf_b=$(probe "$b" at 906 511)
+left_behind=$(probe "$b" at 306 211)
 echo "leaf at the first place: $leaf_a, at the second: $leaf_b, first place afterwards: $left_behind"
 [ "$leaf_a" = "$leaf_b" ] || fail "the cursor did not move with the mouse"
 [ "$leaf_a" != "$left_behind" ] || fail "the cursor's colour is also the picture's under it"

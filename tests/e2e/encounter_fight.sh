@@ -3,7 +3,8 @@
 # into the nearest clearing, the barriers rise and a wave of enemies fades in; the
 # guardian shoots at them, the debug skip (Ctrl+2) ends the wave and the
 # barriers fall. The frame times of the empty level and of the fight (F2 lines)
-# are compared. Screenshots stay in the build folder for a reader.
+# are printed side by side for a reader, and not judged: speed is measured by
+# bench/encounter_bench, never by a run. Screenshots stay in the build folder.
 source "$(dirname "$0")/lib.sh"
 OUT="$QUILM_RUN_DIR/../e2e-shots/encounter_fight"
 mkdir -p "$OUT"
@@ -76,5 +77,5 @@ starts=$(grep -c "Encounter Active" "$SCRATCH/stdout.txt" || true)
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
-if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "encounter_fight: ok"

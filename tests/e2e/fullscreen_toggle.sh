@@ -37,4 +37,5 @@ echo "fullscreen again: mean difference $DIFF_MEAN, share far off $DIFF_OFF, bar
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
+no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "fullscreen_toggle: ok"

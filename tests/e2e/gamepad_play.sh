@@ -125,7 +125,7 @@ tap b
 until_differs resumed "$paused" "${column[@]}" "the level after B"
 pad unplug
 until_alike unplugged "$paused" "${column[@]}" "the pause menu after the pad went"
-if grep -q "line [0-9]*:\|pad script" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:\|pad script' "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

@@ -94,7 +94,7 @@ for _ in $(seq 1 "$(patience 60)"); do
 done
 echo "third heart after the enemies' attacks: $r $g $b"
 [ "$hit" -eq 1 ] || fail "the guardian was never shown losing a heart"
-if grep -q "line [0-9]*:\|UI element" "$SCRATCH/stderr.txt"; then fail "errors: $(head -n 3 "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD"
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 echo "hud_widgets: ok"

@@ -333,3 +333,44 @@ until_settled() {
   done
   fail "$1 kept changing"
 }
+
+# --- What the game says on stderr, the Nth time a line comes, and its error box.
+# The message box a stop (status 2) shows waits for a player to close it; the
+# runs have none, so it is off but in the one run that looks for the box.
+export QUILM_NO_ERROR_DIALOG=1
+
+# The line a window closed (or SIGTERM) leaves on stderr, as an expected pattern.
+QUIT_LINE='^Update: SDL_Quit\(\) has been called! Quitting game\.$'
+# What ALSA says when SDL looks for a sound card on a machine that has none
+# (the game then plays silently): the machine's lines, not the game's.
+NO_SOUND_CARD='^ALSA lib [A-Za-z0-9_]+\.c:[0-9]+:\([A-Za-z0-9_]+\) '
+
+# no_error_lines [PATTERN...]: fails when stderr holds a line that none of the
+# extended regexes matches. Every other line is an error, whatever its form:
+# the game's "line N:" texts, the sound system's, a library's warning.
+no_error_lines() {
+  local unexpected expected=() pattern
+  for pattern in "$@"; do expected+=(-e "$pattern"); done
+  unexpected=$(grep -v '^\s*$' "$SCRATCH/stderr.txt" 2>/dev/null || true)
+  if [ ${#expected[@]} -gt 0 ] && [ -n "$unexpected" ]; then
+    unexpected=$(grep -vE "${expected[@]}" <<<"$unexpected" || true)
+  fi
+  [ -z "$unexpected" ] || fail "unexpected lines on stderr ($(wc -l <<<"$unexpected")): $(head -n 3 <<<"$unexpected")"
+}
+
+# wait_for_nth_line FILE TEXT N [SECONDS]: waits until FILE holds TEXT as a
+# whole line N times: a scene's line that an earlier scene of the same kind
+# wrote already is waited for anew.
+wait_for_nth_line() {
+  local file=$1 text=$2 n=$3 limit=${4:-30} seen=0
+  for _ in $(seq 1 $(($(patience "$limit") * 10))); do
+    seen=$(grep -cxF -- "$text" "$file" 2>/dev/null || true)
+    [ "$seen" -ge "$n" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  seen=$(grep -cxF -- "$text" "$file" 2>/dev/null || true)
+  [ "$seen" -ge "$n" ] && return 0
+  echo "FAIL: '$text' came $seen times in $file, not $n (the machine was too slow, the game stalled or ended)" >&2
+  return 1
+}

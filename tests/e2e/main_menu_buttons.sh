@@ -38,7 +38,7 @@ until_match walked "$level" 0 0 1280 720 8 below 0.6 30 && walked=1
 xdotool keyup d
 echo "view unchanged after walking: $SHARE"
 [ "$walked" -eq 1 ] || fail "the view did not follow the guardian"
-if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

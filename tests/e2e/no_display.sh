@@ -3,9 +3,12 @@
 # one line that says so, naming DISPLAY and WAYLAND_DISPLAY as they are and
 # SDL's reason, with nothing loaded or built after it (no picture, no shader,
 # no follow-on error). SDL's own choice of driver and each driver asked for by
-# name, with the variables unset or naming displays that are not there.
+# name, with the variables unset or naming displays that are not there. The
+# error box is left on: with no display it cannot show, and must not hold the
+# game.
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
+unset QUILM_NO_ERROR_DIALOG
 make_scratch_tree
 out=$SCRATCH/stdout.txt
 err=$SCRATCH/stderr.txt

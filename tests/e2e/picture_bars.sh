@@ -38,6 +38,7 @@ if [ "$part" = reference ]; then
   until_level_settled ref_level
   kill -TERM "$GAME_PID"
   wait_for_exit 30
+  no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
   exit 0
 fi
 # Each size is a game on a screen of its own; both are run, and either failing fails the script.
@@ -69,4 +70,5 @@ bars_as_expected "level at $part" "$LEVEL_SHOT"
 same_picture "level at $part" "$LEVEL_SHOT" "$shots/ref_level.png"
 kill -TERM "$GAME_PID"
 wait_for_exit 30
+no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "picture_bars $part: ok"

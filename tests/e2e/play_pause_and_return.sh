@@ -66,19 +66,15 @@ click_at 200 509  # Main Menu
 until_differs main_menu_prompt "$paused" "${prompt[@]}" "prompt over the pause menu"
 click_at 480 480  # Yes
 wait_for_line "$out" "Game Unload" 20
-# The first menu's line is there already: wait for the fresh menu's own.
-for _ in $(seq 1 $(($(patience 20) * 10))); do
-  [ "$(count 'Menu Initialize')" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(count 'Menu Initialize')" -eq 2 ] || fail "no fresh menu"
+# The first menu's lines are there already: the fresh menu's own are waited for.
+wait_for_nth_line "$out" "Menu Initialize" 2 20 || fail "no fresh menu"
+[ "$(count 'Menu Initialize')" -eq 2 ] || fail "more than one fresh menu"
 grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
 until_menu fresh_menu >/dev/null
 click_at 940 320  # Play
-wait_for_line "$out" "Menu Unload" 20
-for _ in $(seq 1 "$(patience 50)"); do [ "$(count 'Tutorial Initialize')" -eq 2 ] && break; sleep 0.2; done
-[ "$(count 'Tutorial Initialize')" -eq 2 ] || fail "Play on the fresh menu started no new run"
-if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+wait_for_nth_line "$out" "Menu Unload" 2 20 || fail "Play on the fresh menu did not leave it"
+wait_for_nth_line "$out" "Tutorial Initialize" 2 50 || fail "Play on the fresh menu started no new run"
+no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

@@ -127,5 +127,5 @@ music=$(sed -n 's/^MusicVolume=//p' "$SCRATCH/Quilm.ini")
 awk -v m="$music" 'BEGIN { exit !(m > 1.4 && m <= 2) }' || fail "Quilm.ini holds music volume $music"
 grep -qx "Fullscreen=1" "$SCRATCH/Quilm.ini" || fail "the fullscreen flag was not kept"
 [ "$remapped" -eq 0 ] || grep -qx "Up=73" "$SCRATCH/Quilm.ini" || fail "the new Up key was not saved"
-if grep -q "line [0-9]*:\|UI element" "$SCRATCH/stderr.txt"; then fail "errors: $(head -n 3 "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "settings_widgets: ok"

@@ -47,6 +47,7 @@ pages() {
   until_settled "${p}pause" >/dev/null
   kill -TERM "$GAME_PID"
   wait_for_exit 30
+  no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 }
 
 if [ "$part" = reference ]; then

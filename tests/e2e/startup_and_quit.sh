@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The staged game opens its window, reports its libraries, and closing it ends
-# the game with the quit line and status 1.
+# The staged game opens its window, reports its libraries and shows a picture
+# in it (not a black or one-colour window), and closing it ends the game with
+# the quit line and status 1.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
@@ -11,9 +12,18 @@ win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 [ -n "$win" ] || fail "no window titled Quilm"
 geometry=$(xdotool getwindowgeometry "$win")
 echo "$geometry" | grep -q "1280x720" || fail "window is not 1280x720: $geometry"
-sleep 1
-screenshot "$SCRATCH/shot.png"
-[ "$(probe "$SCRATCH/shot.png" colours)" -ge 1 ] || fail "no screenshot"
+# A picture: many colours, none over half of it. A black window, or one that
+# only the cursor is drawn on, has one colour nearly everywhere.
+shown=""
+for _ in $(seq 1 "$(patience 10)"); do
+  path=$(shot window)
+  colours=$(probe "$path" colours)
+  commonest=$(probe "$path" commonest)
+  if [ "$colours" -ge 64 ] && less_than "$commonest" 0.5; then shown=1; break; fi
+  sleep 1
+done
+[ -n "$shown" ] || fail "the window shows no picture: $colours colours, the commonest over $commonest of it ($path)"
+echo "the window shows $colours colours, the commonest over $commonest of it"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

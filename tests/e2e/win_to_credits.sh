@@ -78,9 +78,9 @@ read -r r g b <<<"$(probe "$menu" at 830 345)"
 echo "Play's parchment: $r $g $b"
 [ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu's buttons are not back"
 # The space-bar prompt is the tutorial's message: a game without a tutorial lacks it.
-errors=$(grep "line [0-9]*:" "$SCRATCH/stderr.txt" || true)
-grep -q "^Tutorial Initialize" "$out" || errors=$(grep -v "inputted message: spacebar prompt" <<<"$errors" || true)
-[ -z "$errors" ] || fail "errors: $(head -n 1 <<<"$errors")"
+expected=("$NO_SOUND_CARD")
+grep -q "^Tutorial Initialize" "$out" || expected+=("inputted message: spacebar prompt$")
+no_error_lines "${expected[@]}"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

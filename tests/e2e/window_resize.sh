@@ -47,4 +47,5 @@ same_picture narrower "$narrow"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
+no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "window_resize: ok"

@@ -31,7 +31,6 @@ class DrawInWindow : public ::testing::Test {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  void TearDown() override { ShutdownGraphics(); }
 
   // Registers a texture of w x h pixels, rows listed from the bottom up.
   static void AddTexture(const std::string& name, int w, int h, const std::vector<Rgba>& pixels,
@@ -139,7 +138,6 @@ TEST_F(DrawInWindow, TextGlyphsSitAtPenAndBaselineInTheMessageColour) {
   model[3] = glm::vec4(400.0f, 300.0f, 0.0f, 1.0f);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &message);
   FlushDrawCalls();
-  TextData::SetFontPath(TextData::kGameFontPath);
 
   ASSERT_GT(bar.rows_, bar.top_) << "the bar reaches below the baseline";
   const float k = 2.0f * 0.7f;

@@ -54,8 +54,6 @@ class GamepadPlay : public ::testing::Test {
     pad_.Unplug();
     StopEngine(engine_);
     dir_.reset();
-    isRunning = true;
-    isPaused = false;
   }
 
   void Frame() {

@@ -45,7 +45,6 @@ TEST(GraphicsClient, OpensTheWindowWithoutDepthAndClearsToDeepBlue) {
     EXPECT_EQ(e.message_, "Update: SDL_Quit() has been called! Quitting game.");
   }
   EXPECT_EQ(client->window_, nullptr);
-  ShutdownGraphics();
 }
 
 void PushWindowEvent(Uint8 kind, Uint32 windowId = 0) {
@@ -70,7 +69,6 @@ TEST(GraphicsClient, ClosingTheWindowQuitsThoughTheLoadersHiddenWindowLives) {
     EXPECT_EQ(e.code_, 73);
   }
   EXPECT_EQ(client->window_, nullptr);
-  ShutdownGraphics();
 }
 
 TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {
@@ -86,7 +84,6 @@ TEST(GraphicsClient, FocusChangesReachThePauseFlagOutsideGameplay) {
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   client->Update(0.0f);
   EXPECT_FALSE(isPaused);
-  ShutdownGraphics();
 }
 
 // Runs frames until the window has the size, for at most two seconds.
@@ -135,7 +132,6 @@ TEST(GraphicsClient, TheWindowResizesAndLeavesFullscreenAtItsLastWindowedSize) {
   client->SetFullscreen(false);
   EXPECT_TRUE(SettlesAt(client, 800, 450));
   EXPECT_EQ(client->windowedSize_, glm::ivec2(800, 450));
-  ShutdownGraphics();
 }
 
 }  // namespace

@@ -56,11 +56,6 @@ class HudPictures : public ::testing::Test {
     UIManager::GetInstance()->LoadLayers();
     std::filesystem::create_directories(kShots);
   }
-  void TearDown() override {
-    UIManager::DestroyInstance();
-    DataPaths().clear();
-    ShutdownGraphics();
-  }
   static std::vector<uint8_t> Frame() {
     FlushDrawCalls();
     std::vector<uint8_t> pixels(1280 * 720 * 4);  // rows from the bottom, as GL reads them

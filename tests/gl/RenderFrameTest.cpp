@@ -118,16 +118,6 @@ class RenderFrame : public ::testing::Test {
     VFXManager::GetInstance()->CreateVFX("spark", glm::vec4(0, -600, 0, 1), 1.0f, nullptr, false);
   }
 
-  void TearDown() override {
-    SetDrawBackend(nullptr);
-    VFXManager::DestroyInstance();
-    SceneManager::GetInstance()->scenes_.clear();
-    GameObjectManager::GetInstance()->Clear();
-    maps_.reset();
-    AnimationManager::DestroyInstance();
-    ShutdownGraphics();
-  }
-
   void AddObject(const std::string& name, ObjectType type, const std::string& texture, float x, float y,
                  float sx, float sy) {
     objects_.Define(name);

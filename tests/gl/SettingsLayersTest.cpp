@@ -58,15 +58,6 @@ class SettingsLayers : public ::testing::Test {
     std::filesystem::create_directories(kShots);
     FindWindow();
   }
-  void TearDown() override {
-    UIManager::DestroyInstance();
-    SoundSystem::DestroyInstance();
-    TextData::DestroyInstance();
-    InputSystem::GetInstance()->keyBindings_.clear();
-    DataPaths().clear();
-    ShutdownGraphics();
-    isPaused = false;
-  }
 
   void FindWindow() {
     const std::string id = Run("xdotool search --name '^Quilm$' | head -n 1");

@@ -18,7 +18,6 @@ namespace {
 class ShaderDataTest : public ::testing::Test {
  protected:
   void SetUp() override { StartGraphics(); }
-  void TearDown() override { ShutdownGraphics(); }
 };
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }

@@ -37,14 +37,6 @@ class StartupAssetsTest : public ::testing::Test {
     green_ = dir_.path() + "/green.png";
     ASSERT_TRUE(WriteSolidPng(green_, 8, 4, kGreen));
   }
-  void TearDown() override {
-    ShutdownGraphics();
-    AllMeshes.clear();
-    SplashAndLoadingTextures.clear();
-    AllTextures.clear();
-    SplashAndLoadingAnimations.clear();
-    AnimationManager::DestroyInstance();
-  }
   // A list long enough that loading it takes many frames.
   void AddSlowImages(int count) {
     const std::string noise = dir_.path() + "/noise.png";

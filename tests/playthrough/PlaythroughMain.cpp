@@ -28,6 +28,7 @@ std::string Env(const char* name, const char* fallback) {
 }  // namespace
 
 int main() {
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   WatchStandardOutput();
   const double stepMs = std::atof(Env("QUILM_PLAYTHROUGH_STEP_MS", "16.6667").c_str());
   FixedStepClock clock(stepMs > 0.0 ? stepMs : 1000.0 / 60.0);

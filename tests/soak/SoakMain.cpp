@@ -149,6 +149,7 @@ class Soak {
 }  // namespace
 
 int main() {
+  setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
   const double seconds = Env("QUILM_SOAK_SECONDS", 600.0);
   auto player = std::make_shared<Soak>(seconds, Env("QUILM_SOAK_WALL_SECONDS", 4.0 * seconds + 600.0),
                                        static_cast<unsigned>(Env("QUILM_SOAK_SEED", 1.0)));

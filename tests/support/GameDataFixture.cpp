@@ -1,28 +1,19 @@
 #include "support/GameDataFixture.h"
 
 #include "app/EngineSteps.h"
-#include "core/DataPaths.h"
-#include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
-#include "core/LevelLoader.h"
-#include "core/SceneManager.h"
 #include "core/Settings.h"
-#include "core/SoundSystem.h"
-#include "gameplay/BoundaryLine.h"
-#include "gameplay/EncounterManager.h"
-#include "gameplay/FloorMaterial.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
-#include "graphics/Camera.h"
 #include "graphics/DrawQueue.h"
 #include "graphics/EmitterManager.h"
-#include "graphics/TextData.h"
 #include "graphics/TextureInfo.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "support/AudioFixture.h"
+#include "support/ResetGlobals.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -61,28 +52,10 @@ GameDataFixture::GameDataFixture() : oldDir_(std::filesystem::current_path()) {
   drawQueue.clear();
 }
 
+// The fixture may end mid-test (one per case); the text registry goes while
+// the glyphs it was built with are still there.
 GameDataFixture::~GameDataFixture() {
-  SceneManager::DestroyInstance();
-  GameObjectManager::DestroyInstance();
-  EmitterManager::DestroyInstance();
-  VFXManager::DestroyInstance();
-  UIManager::DestroyInstance();
-  TextData::DestroyInstance();
-  SoundSystem::DestroyInstance();
-  EncounterManager::DestroyInstance();
-  InputSystem::GetInstance()->SetSource(nullptr);
-  InputSystem::DestroyInstance();
-  AnimationManager::DestroyInstance();
-  TextureManager::DestroyInstance();
-  Camera::DestroyInstance();
-  drawQueue.clear();
-  LevelTable().clear();
-  DataPaths().clear();
-  Boundaries.clear();
-  FloorMaterials.clear();
-  SetGlyphTextures(nullptr);
-  SetObjectFactory(0, nullptr);
-  SetObjectFactory(3, nullptr);
+  ResetProcessState();
   std::filesystem::current_path(oldDir_);
 }
 

@@ -9,7 +9,7 @@
 // run-time tree as the working directory, its data paths, levels, particle
 // archetypes, effects, animations, texture records (no images), UI layers and
 // sounds (silent), the text registry with glyphs made without GL, and a fake
-// keyboard. Everything is torn down with the fixture.
+// keyboard. The process state is reset when it goes.
 class GameDataFixture {
  public:
   GameDataFixture();

@@ -1,8 +1,6 @@
 #include "support/ParticleFixture.h"
 
-#include "core/EmitterLink.h"
 #include "core/SquareCollider.h"
-#include "graphics/AnimationManager.h"
 #include "graphics/LinearPattern.h"
 #include "graphics/TextureManager.h"
 #include "platform/Random.h"
@@ -16,12 +14,8 @@ ParticleFixture::ParticleFixture() : map_(1, glm::vec2(200, 100)) {
   Random::Seed(1);
 }
 
-ParticleFixture::~ParticleFixture() {
-  EmitterManager::DestroyInstance();
-  AnimationManager::DestroyInstance();
-  TextureManager::DestroyInstance();
-  Emitters() = {};
-}
+// The manager ticks on the fixture's clock: it must not outlive it.
+ParticleFixture::~ParticleFixture() { EmitterManager::DestroyInstance(); }
 
 std::unique_ptr<GameObject> ParticleFixture::Target(float x, float y, float yOffset) {
   auto object = objects_.Build("Lantern", 1, x, y);

@@ -18,6 +18,7 @@
 #include "graphics/VFXManager.h"
 #include "platform/audio/BankFile.h"
 #include "support/AudioFixture.h"
+#include "support/ResetGlobals.h"
 
 namespace {
 
@@ -109,20 +110,8 @@ PlayerFixture::PlayerFixture(const PlayerTuning& tuning) {
   drawQueue.clear();
 }
 
-PlayerFixture::~PlayerFixture() {
-  GameObjectManager::GetInstance()->Clear();
-  SetObjectFactory(0, nullptr);
-  SetObjectFactory(3, nullptr);
-  Boundaries.clear();
-  FloorMaterials.clear();
-  drawQueue.clear();
-  VFXManager::DestroyInstance();
-  AnimationManager::DestroyInstance();
-  TextureManager::DestroyInstance();
-  SoundSystem::DestroyInstance();
-  InputSystem::DestroyInstance();
-  Camera::DestroyInstance();
-}
+// Tests make one per case, so what it set up goes with it.
+PlayerFixture::~PlayerFixture() { ResetProcessState(); }
 
 PlayerObject& PlayerFixture::AddPlayer(float x, float y) {
   GameObject* built = BuildObject(0, "Player");

@@ -28,7 +28,7 @@ struct PlayerTuning {
 
 // Player module files and controls in a fixture tree, a fake keyboard and
 // mouse, a small bank with the player's sounds, and the animations and
-// effects its states start. Everything is torn down with the fixture.
+// effects its states start. The process state is reset when it goes.
 class PlayerFixture {
  public:
   static constexpr int kUp = 87, kLeft = 65, kDown = 83, kRight = 68, kDash = 2, kShoot = 1;

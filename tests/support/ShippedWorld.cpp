@@ -7,15 +7,13 @@
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
 #include "gameplay/Difficulty.h"
-#include "gameplay/EncounterManager.h"
 #include "gameplay/NPCObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/AnimationData.h"
 #include "graphics/AnimationManager.h"
-#include "graphics/TextureManager.h"
-#include "graphics/VFXManager.h"
 #include "platform/Random.h"
 #include "support/AudioFixture.h"
+#include "support/ResetGlobals.h"
 
 ShippedWorld::ShippedWorld() : before_(std::filesystem::current_path()) {
   std::filesystem::current_path(QUILM_SOURCE_DIR);
@@ -28,17 +26,9 @@ ShippedWorld::ShippedWorld() : before_(std::filesystem::current_path()) {
   Random::Seed(1);
 }
 
+// Tests make one per case, so what it set up goes with it.
 ShippedWorld::~ShippedWorld() {
-  GameObjectManager::GetInstance()->Clear();
-  EncounterManager::DestroyInstance();
-  ResetDifficulty();
-  VFXManager::DestroyInstance();
-  TextureManager::DestroyInstance();
-  AnimationManager::DestroyInstance();
-  SoundSystem::DestroyInstance();
-  InputSystem::DestroyInstance();
-  AllAnimations.clear();
-  DataPaths().clear();
+  ResetProcessState();
   std::filesystem::current_path(before_);
 }
 

@@ -8,8 +8,7 @@
 
 // The game's own data read from the source tree (registry, module files, every
 // animation) and its staged sounds, for tests of enemies and encounters built
-// from the shipped files. The object manager, encounters and difficulty are
-// emptied and set back when it goes.
+// from the shipped files. The process state is reset when it goes.
 class ShippedWorld {
  public:
   ShippedWorld();

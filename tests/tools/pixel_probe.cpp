@@ -2,16 +2,19 @@
 //   pixel_probe FILE at X Y             prints "R G B" of one pixel
 //   pixel_probe FILE share R G B [TOL]  prints the share (0..1) of pixels within TOL of the colour
 //   pixel_probe FILE colours            prints how many distinct colours the image holds
+//   pixel_probe FILE commonest          prints the share (0..1) of pixels of its commonest colour
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: pixel_probe FILE at X Y | share R G B [TOL] | colours\n");
+    std::fprintf(stderr, "usage: pixel_probe FILE at X Y | share R G B [TOL] | colours | commonest\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -42,6 +45,14 @@ int main(int argc, char** argv) {
       colours.insert((p[0] << 16) | (p[1] << 8) | p[2]);
     }
     std::printf("%zu\n", colours.size());
+  } else if (!std::strcmp(mode, "commonest")) {
+    std::map<long, long> counts;
+    long most = 0;
+    for (long i = 0; i < static_cast<long>(w) * h; ++i) {
+      const unsigned char* p = px + 3 * i;
+      most = std::max(most, ++counts[(p[0] << 16) | (p[1] << 8) | p[2]]);
+    }
+    std::printf("%.4f\n", static_cast<double>(most) / (static_cast<double>(w) * h));
   } else {
     stbi_image_free(px);
     return 2;

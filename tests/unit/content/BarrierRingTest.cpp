@@ -86,10 +86,6 @@ class BarrierRing : public ::testing::Test {
     EncounterManager::GetInstance()->LoadEncounters(EncounterManager::kEncountersFile);
     Camera::GetInstance()->cullRect_ = {-100000, -100000, 100000, 100000};
   }
-  void TearDown() override {
-    unscaledDt = 0;
-    Camera::DestroyInstance();
-  }
 
   // Builds the guardian and the encounter's barriers (in either list order) as
   // the level and the encounter add them.

@@ -249,7 +249,6 @@ TEST_F(ShippedEncounters, TheBurningSceneryHasAHealedLookForTheEnding) {
     kinds.insert(o.name_.substr(0, o.name_.size() - 1));
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"emberTree", "emberRock", "embermossRock"}));
-  AllTextures.clear();
 }
 
 }  // namespace

@@ -28,14 +28,7 @@ class ShippedSpirits : public ::testing::Test {
     InstallPlayerFactory();
     InstallNPCFactory();
   }
-  void TearDown() override {
-    GameObjectManager::GetInstance()->Clear();
-    SetObjectFactory(0, nullptr);
-    SetObjectFactory(3, nullptr);
-    LevelTable().clear();
-    DataPaths().clear();
-    std::filesystem::current_path(before_);
-  }
+  void TearDown() override { std::filesystem::current_path(before_); }
 
   std::filesystem::path before_;
 };

@@ -11,7 +11,6 @@ class DataPathsTest : public ::testing::Test {
   void Load(const std::string& rows) {
     LoadDataPaths(dir_.Write("AllPaths.json", "{\"value0\": [" + rows + "]}"));
   }
-  void TearDown() override { DataPaths().clear(); }
   TempDir dir_;
 };
 

@@ -8,9 +8,6 @@
 #include "core/EngineGlobals.h"
 #include "app/EngineSteps.h"
 #include "core/FatalError.h"
-#include "core/GameObjectManager.h"
-#include "core/LevelLoader.h"
-#include "graphics/EmitterManager.h"
 #include "support/FakeTicks.h"
 
 namespace {
@@ -48,16 +45,10 @@ class JournalTicks : public FakeTicks {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    isRunning = true;
-    isPaused = false;
     engine_.SetDataSteps({});
     engine_.SetSoundStartup([this] { sound_.Initialize(); });
     engine_.SetShutdownSteps({});
     for (FakeSystem* s : {&a_, &sound_, &b_}) engine_.AddSystem(s);
-  }
-  void TearDown() override {
-    isRunning = true;
-    isPaused = false;
   }
 
   std::vector<std::string> journal_;
@@ -75,13 +66,14 @@ TEST_F(EngineTest, SoundIsInitialisedOnceAndFirstThenTheOthersInOrder) {
 
 TEST_F(EngineTest, ADataStepErrorStopsTheGameNamingItsText) {
   std::vector<std::string> ran;
-  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "Data/List.json: step one"); },
+  engine_.SetDataSteps({[&] { ran.push_back("1"); throw EngineException(57, "Data/List.json: step one").About("Data/List.json"); },
                         [&] { ran.push_back("2"); }});
   try {
     engine_.Initialize();
     ADD_FAILURE() << "a damaged list was let through";
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), "Data/List.json: step one");
+    EXPECT_EQ(e.file_, "Data/List.json");  // for the player's message box
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
   EXPECT_TRUE(journal_.empty());
@@ -199,12 +191,6 @@ TEST(EngineRegistration, TheTenSystemsInTheirFixedOrderAndNames) {
   EXPECT_EQ(names, (std::vector<std::string>{"Input System", "Game Object Manager", "Emitter Manager",
                                              "Scene Manager", "Encounter Manager", "UI Manager", "VFX Manager",
                                              "Animation", "Sound System", "GraphicsClient"}));
-  // The game's object factories, overlays and emitter hook stay installed
-  // otherwise, and change what later tests in the same process build.
-  SetObjectFactory(0, nullptr);
-  SetObjectFactory(3, nullptr);
-  GameObjectManager::GetInstance()->overlayBuilder_ = nullptr;
-  EmitterManager::DestroyInstance();
 }
 
 }  // namespace

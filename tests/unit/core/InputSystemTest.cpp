@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <functional>
 #include <string>
 
 #include "core/InputSystem.h"
@@ -122,12 +121,7 @@ class BarClickTest : public InputSystemTest {
  protected:
   void SetUp() override {
     InputSystemTest::SetUp();
-    saved_ = View().screenToNDC;
     View().screenToNDC = [] { return FitPicture(1280, 800).WindowToDevice(); };
-  }
-  void TearDown() override {
-    View().screenToNDC = saved_;
-    InputSystemTest::TearDown();
   }
   void PointAt(glm::ivec2 at) {
     fake_->mouseX_ = at.x;
@@ -135,7 +129,6 @@ class BarClickTest : public InputSystemTest {
   }
 
   static constexpr int kLeft = 1;
-  std::function<glm::mat4()> saved_;
 };
 
 // One sample: the pointer's pixel, then the left button: 'd' down, 'u' up,

@@ -42,6 +42,37 @@ TEST(JsonForms, VectorsReadByNameInAnyOrder) {
   EXPECT_THROW(ReadJsonFile(dir.Write("short.json", R"({"value0": {"x": 1}})"), v2), cereal::Exception);
 }
 
+// A record that refuses its own values, as the game's records do.
+struct Refusing {
+  template <class Archive>
+  void serialize(Archive&) {
+    throw EngineException(57, "a value out of range");
+  }
+};
+
+// Which file is damaged is kept apart from the text, for the player's message box.
+TEST(JsonForms, ErrorsNameTheDamagedFile) {
+  TempDir dir;
+  glm::vec2 v2;
+  const std::string broken = dir.Write("broken.json", "{");
+  try {
+    ReadJsonFile(broken, v2);
+    ADD_FAILURE() << "bad JSON was read";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.file_, broken);
+    EXPECT_EQ(std::string(e.what()).rfind(broken + ": ", 0), 0u) << e.what();
+  }
+  const std::string refused = dir.Write("refused.json", R"({"value0": {}})");
+  Refusing record;
+  try {
+    ReadJsonFile(refused, record);
+    ADD_FAILURE() << "a refused value was read";
+  } catch (const EngineException& e) {
+    EXPECT_EQ(e.file_, refused);
+    EXPECT_EQ(e.message_, refused + ": a value out of range");
+  }
+}
+
 TEST(JsonForms, VectorsWriteXYZWInOrder) {
   TempDir dir;
   WriteJsonFile(dir.path() + "/out.json", glm::vec4(1, 2, 3, 4));

@@ -20,10 +20,7 @@ std::string Row(int type, const std::string& name, float x, float y) {
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    LevelTable().clear();
-    SetObjectFactory(7, nullptr);
-  }
+  void TearDown() override { SetObjectFactory(7, nullptr); }
   ObjectFixture data_;
 };
 

@@ -7,8 +7,6 @@
 #include "core/EngineGlobals.h"
 #include "core/InputSystem.h"
 #include "core/PadKeys.h"
-#include "graphics/Camera.h"
-#include "graphics/GraphicsClient.h"
 #include "support/FakeInputSource.h"
 
 namespace {
@@ -127,12 +125,6 @@ class PadCursor : public ::testing::Test {
     fake_->mouseX_ = 640;
     fake_->mouseY_ = 360;
     unscaledDt = 0.1f;
-  }
-  void TearDown() override {
-    unscaledDt = 0.0f;
-    InputSystem::DestroyInstance();
-    GraphicsClient::DestroyInstance();
-    Camera::DestroyInstance();
   }
   // The cursor in window pixels (no window: 1280 x 720).
   glm::vec2 Cursor() {

@@ -51,12 +51,8 @@ class FakeScene : public IScene {
 
 class SceneManagerTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    SceneManager::DestroyInstance();
-    isRunning = true;
-    isPaused = false;
-    unscaledDt = 0.0f;
-  }
+  // The scenes write into journal_ as they go: before it does.
+  void TearDown() override { SceneManager::DestroyInstance(); }
 
   FakeScene* Add(const std::string& name, float in = 0.0f, float out = 0.0f) {
     auto scene = std::make_unique<FakeScene>(name, in, out, journal_);

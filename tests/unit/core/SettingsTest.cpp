@@ -24,11 +24,6 @@ class SettingsTest : public ::testing::Test {
     GraphicsClient::GetInstance()->windowedSize_ = {1280, 720};
     InputSystem::GetInstance()->SetKeyBindings({});
   }
-  void TearDown() override {
-    SoundSystem::DestroyInstance();
-    GraphicsClient::DestroyInstance();
-    InputSystem::DestroyInstance();
-  }
   static SoundSystem* Sound() { return SoundSystem::GetInstance(); }
   static float Volume(int bus) {
     float volume = -1.0f;

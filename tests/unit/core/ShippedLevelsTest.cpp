@@ -22,9 +22,6 @@ TEST(ShippedLevels, SceneryBuildsFromTheShippedFiles) {
     LoadLevel(number);
     EXPECT_GE(manager->objects_.size(), scenery) << "level " << number;
   }
-  manager->Clear();
-  LevelTable().clear();
-  DataPaths().clear();
   std::filesystem::current_path(before);
 }
 

@@ -14,17 +14,15 @@ constexpr int kRate = 8000;
 // The game's own banks and GUID list, as the build staged them.
 class SoundContentTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     audio_ = new ManualAudio(kRate, true);
     InitializeGameSound();
-  }
-  static void TearDownTestSuite() {
-    SoundSystem::DestroyInstance();
-    delete audio_;
   }
   void TearDown() override {
     for (const char* loop : {"Music", "Forest", "Footsteps", "BasmuSteps", "BaccuFlight"}) Sound()->stopLoop(loop);
     Run(5.0);  // every one-shot ends
+    delete audio_;
+    audio_ = nullptr;
   }
   static SoundSystem* Sound() { return SoundSystem::GetInstance(); }
   static void Run(double seconds) {

@@ -43,7 +43,6 @@ class SoundSystemTest : public ::testing::Test {
     ASSERT_TRUE(audio::WriteBankFile(dir_.path() + "/Desktop/B.bank", bank));
     ASSERT_TRUE(audio::WriteBankFile(dir_.path() + "/Desktop/A.bank", audio::BankData{}));
   }
-  void TearDown() override { SoundSystem::DestroyInstance(); }
 
   SoundSystem* Sound() {
     SoundSystem* sound = SoundSystem::GetInstance();

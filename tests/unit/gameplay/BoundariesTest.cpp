@@ -20,10 +20,6 @@ class BoundariesTest : public ::testing::Test {
     player_ = hero.get();
     GameObjectManager::GetInstance()->AddObject(hero.release());
   }
-  void TearDown() override {
-    Boundaries.clear();
-    FloorMaterials.clear();
-  }
   // The player moved from old to now in its last step.
   void Moved(glm::vec2 old, glm::vec2 now) {
     Place(*player_, now.x, now.y);
@@ -93,8 +89,6 @@ TEST(Boundaries, WithoutAPlayerNothingMovesAndTheFloorIsGrass) {
   ClampPlayerToBoundaries();
   EXPECT_EQ(GameObjectManager::GetInstance()->objects_[0]->Position().x, 900);
   EXPECT_EQ(GetFloorMaterialAtPlayer(), 0);
-  Boundaries.clear();
-  FloorMaterials.clear();
 }
 
 }  // namespace

@@ -273,7 +273,6 @@ TEST(EncounterFile, TheFileGivesEveryEncounterItsFieldsAndAFaultyOneNamesItself)
       EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
     }
   }
-  EncounterManager::DestroyInstance();
 }
 
 }  // namespace

@@ -44,13 +44,6 @@ class Spirits {
     health_->currHP_ = 1;
     GameObjectManager::GetInstance()->AddObject(player.release());
   }
-  ~Spirits() {
-    GameObjectManager::GetInstance()->Clear();
-    EncounterManager::DestroyInstance();
-    VFXManager::DestroyInstance();
-    SoundSystem::DestroyInstance();
-  }
-
   KodamaBehavior& AddSpirit(const std::string& name, float x, float y) {
     AnimationManager* animations = AnimationManager::GetInstance();
     for (const char* state : {"Idle", "Cower"}) animations->AddAnimation({name + state, 4, 0.1f, true});

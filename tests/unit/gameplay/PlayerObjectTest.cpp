@@ -204,11 +204,6 @@ TEST(PlayerObject, TheShippedPlayerStartsBothLevels) {
     EXPECT_LT(player->GetBehavior<PlayerBehavior>()->deathTime_, 2.0f);
     EXPECT_GT(player->GetBehavior<PlayerBehavior>()->dashTime_, 0.0f);
   }
-  GameObjectManager::GetInstance()->Clear();
-  SetObjectFactory(0, nullptr);
-  Boundaries.clear();
-  LevelTable().clear();
-  DataPaths().clear();
   std::filesystem::current_path(before);
 }
 

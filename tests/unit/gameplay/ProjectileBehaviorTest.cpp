@@ -54,15 +54,6 @@ class ProjectileTest : public ::testing::Test {
     animations->AddAnimation({kHitEffect, 6, 0.05f, false});
   }
 
-  ~ProjectileTest() override {
-    GameObjectManager::GetInstance()->Clear();
-    VFXManager::DestroyInstance();
-    AnimationManager::DestroyInstance();
-    TextureManager::DestroyInstance();
-    SoundSystem::DestroyInstance();
-    Camera::DestroyInstance();
-  }
-
   GameObject* AddShooter(const std::string& name) {
     GameObject* shooter = data_.Build(name, name == "Player" ? 0 : 3).release();
     GameObjectManager::GetInstance()->AddObject(shooter);

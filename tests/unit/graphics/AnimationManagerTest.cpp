@@ -9,12 +9,10 @@ namespace {
 class Animations : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnimationManager::DestroyInstance();
     anim = AnimationManager::GetInstance();
     anim->AddAnimation({"Walk", 8, 0.1f, true});
     anim->AddAnimation({"Die", 4, 0.1f, false});
   }
-  void TearDown() override { AnimationManager::DestroyInstance(); }
 
   const AnimationInstance& Instance(const std::string& name, int id) {
     return anim->instances_.at(name).at(id);
@@ -148,8 +146,6 @@ TEST_F(Animations, TheFullListRegistersOnlyOnceTheTextureLoaderHasFinished) {
   anim->Initialize();
   EXPECT_EQ(anim->definitions_.at("Late").maxFrames_, 2u);
   EXPECT_EQ(anim->definitions_.at("Walk").maxFrames_, 8u);  // the earlier definition stays
-  TextureManager::DestroyInstance();
-  AllAnimations.clear();
 }
 
 TEST_F(Animations, PlayingAnUndefinedNameIsCode25AndChangesNothing) {

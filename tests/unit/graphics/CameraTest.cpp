@@ -10,7 +10,6 @@ namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  void TearDown() override { Camera::DestroyInstance(); }
   // A fresh camera placed at (x, y) and updated.
   Camera* CameraAt(float x, float y) {
     Camera::DestroyInstance();

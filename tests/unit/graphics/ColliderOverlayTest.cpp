@@ -142,7 +142,6 @@ TEST(ColliderOverlayData, EveryOverlayNameBuildsFromTheGamesFiles) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(DebugObject(name, nullptr));
   }
-  DataPaths().clear();
   std::filesystem::current_path(previous);
 }
 

@@ -63,15 +63,8 @@ void Push(int type, const std::string& texture, const glm::mat4& model,
 class DrawQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawQueue.clear();
     SetDrawBackend(&backend_);
-    Camera::DestroyInstance();
     Camera::GetInstance()->Update();
-  }
-  void TearDown() override {
-    drawQueue.clear();
-    SetDrawBackend(nullptr);
-    Camera::DestroyInstance();
   }
   std::vector<std::string> DrawnTextures() const {
     std::vector<std::string> names;

@@ -9,11 +9,9 @@ namespace {
 // Without loaded textures the cursor pass throws; the calls already queued by
 // the scenes that frame must not survive into the next one.
 TEST(GraphicsClientDraw, AThrowingPassLeavesNoQueuedCalls) {
-  drawQueue.clear();
   PushDrawCall(0, "FadeBG", glm::mat4(1.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f));
   EXPECT_THROW(GraphicsClient::GetInstance()->Draw(), EngineException);
   EXPECT_TRUE(drawQueue.empty());
-  ShutdownGraphics();
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ std::string GraphicsRecord(const std::string& data) { return ObjectFixture::Reco
 class Graphics : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnimationManager::DestroyInstance();
     anim = AnimationManager::GetInstance();
     for (const char* facing : {"E", "NE", "N", "NW", "W", "SW", "S", "SE"}) {
       anim->AddAnimation({std::string("Run") + facing, 8, 0.1f, true});
@@ -37,7 +36,6 @@ class Graphics : public ::testing::Test {
     data.Define("One", {{"Graphics", GraphicsRecord(R"("name_": "Graphics", "textureName_": "Walk",
         "meshName_": "quad", "animations_": [], "numDirections_": 1)")}});
   }
-  void TearDown() override { AnimationManager::DestroyInstance(); }
 
   // The object's graphics module, with the object's velocity set first.
   static GraphicsModule& Moving(GameObject& object, float x, float y) {

@@ -29,10 +29,6 @@ class Maps : public ::testing::Test {
     Register("Floor_1", 2048, 2048);
     Register("Shade_1", 300, 250);
   }
-  void TearDown() override {
-    TextureManager::DestroyInstance();
-    MapManager::DestroyInstance();
-  }
   static void Register(const std::string& name, int32_t width, int32_t height) {
     Texture record;
     record.width_ = width;

@@ -139,7 +139,6 @@ TEST(ParticleFiles, TheFolderIsReadInNameOrderAndTheFirstOfANameIsFound) {
                     "Initialize: particle file " + dir.path() + "/c.json has no assets.");
   ASSERT_EQ(manager->archetypes_.size(), 2u);  // the files before the refused one stay
   EXPECT_EQ(manager->archetypes_[0]->assets_[0], "first");
-  EmitterManager::DestroyInstance();
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ struct FakeEmitter {
 class ParticlePassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawQueue.clear();
     emitter_.archetype_ = &archetype_;
     emitter_.total_ = 3;
     emitter_.live_ = 2;
@@ -45,11 +44,6 @@ class ParticlePassTest : public ::testing::Test {
     emitter_.particles_[2] = {0.0f, 0.5f, "ember", 0, glm::mat4(1.0f), 0.75f};
     emitter_.particles_[0].transform_[3].z = 0.2f;
     emitter_.particles_[2].transform_[3].z = 0.1f;
-  }
-  void TearDown() override {
-    drawQueue.clear();
-    AnimationManager::DestroyInstance();
-    TextureManager::DestroyInstance();
   }
 
   FakeArchetype archetype_;

@@ -62,21 +62,11 @@ std::string GraphicsRecord(const std::string& texture) {
 class RenderPassesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    drawQueue.clear();
     for (const char* name : {"sprite", "character_shadow", "FlyDeathE", "floor", "shadowL", "shadowT"}) {
       TextureManager::GetInstance()->AddTextureRecord(name, Texture{0, 160, 96, 1, 1});
     }
     Camera::GetInstance()->position_ = glm::vec4(0, 0, 0, 1);
     Camera::GetInstance()->Update();
-  }
-  void TearDown() override {
-    drawQueue.clear();
-    SceneManager::GetInstance()->scenes_.clear();
-    GameObjectManager::GetInstance()->Clear();
-    maps_.reset();
-    Camera::DestroyInstance();
-    AnimationManager::DestroyInstance();
-    TextureManager::DestroyInstance();
   }
 
   // Every object here draws "sprite"; extra: module files beyond the base two.

@@ -16,7 +16,6 @@ TEST(GraphicsClient, ScreenToNdcMapsTheWindowCorners) {
   EXPECT_FLOAT_EQ(bottomRight.y, -1.0f);
   EXPECT_NEAR(centre.x, 0.0f, 1e-6);
   EXPECT_NEAR(centre.y, 0.0f, 1e-6);
-  ShutdownGraphics();
 }
 
 }  // namespace

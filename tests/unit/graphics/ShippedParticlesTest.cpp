@@ -40,7 +40,6 @@ TEST(ShippedParticles, EveryArchetypeTheGameAsksForIsThereAndRunnable) {
                              "MenuLights"}) {
     EXPECT_TRUE(names.count(wanted)) << wanted;
   }
-  EmitterManager::DestroyInstance();
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ class TextDataTest : public ::testing::Test {
     SetGlyphTextures(&textures_);
     TextData::SetFontPath(kTestFont);
   }
+  // The registry deletes its glyphs through textures_: before it goes.
   void TearDown() override {
     TextData::DestroyInstance();
     std::filesystem::current_path(oldDir_);
     SetGlyphTextures(nullptr);
-    TextData::SetFontPath(TextData::kGameFontPath);
   }
   void WriteMessages(const std::string& json) { dir_.Write("Data/AllMessages.json", json); }
   void WriteCredits(const std::string& json) { dir_.Write("Data/AllCredits.json", json); }

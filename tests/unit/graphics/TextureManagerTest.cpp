@@ -69,10 +69,8 @@ class TextureManagerTest : public ::testing::Test {
     textures_ = TextureManager::GetInstance();
     textures_->SetBackend(std::make_unique<FakeBackend>(gl_));
   }
-  void TearDown() override {
-    TextureManager::DestroyInstance();
-    AllTextures.clear();
-  }
+  // The registry deletes its textures through gl_: before it goes.
+  void TearDown() override { TextureManager::DestroyInstance(); }
   std::string Png(const std::string& name) {
     const std::string path = dir_.path() + "/" + name;
     EXPECT_TRUE(WriteSolidPng(path, 4, 2, {10, 20, 30, 255}));

@@ -50,12 +50,6 @@ class VFXManagerTest : public ::testing::Test {
     vfx_->LoadVFX(dir_.path());
     drawQueue.clear();
   }
-  void TearDown() override {
-    drawQueue.clear();
-    VFXManager::DestroyInstance();
-    AnimationManager::DestroyInstance();
-    TextureManager::DestroyInstance();
-  }
 
   TempDir dir_;
   VFXManager* vfx_ = nullptr;
@@ -244,8 +238,6 @@ TEST(VFXDefinitions, TheGamesEffectsLoadWithTheirKindsAndAnimations) {
                                       [&](const AnimationData& a) { return a.animationName_ == name; });
     EXPECT_TRUE(animated);
   }
-  AllAnimations.clear();
-  VFXManager::DestroyInstance();
 }
 
 }  // namespace

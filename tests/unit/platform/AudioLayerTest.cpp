@@ -337,7 +337,6 @@ TEST(AudioWithoutDevice, InitializeSucceedsAndSoundsStillEndInSilence) {
   }
   EXPECT_EQ(state, audio::PlaybackState::Stopped);
   studio->release();
-  audio::SetOutputFactory(nullptr);
 }
 
 }  // namespace

@@ -2,37 +2,20 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "platform/FileLocations.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets (or, with nullptr, unsets) an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A scratch folder as the working folder, and the staged mode back afterwards.
 class FileLocationsTest : public testing::Test {
  protected:
   FileLocationsTest() : before_(fs::current_path()) { fs::current_path(dir_.path()); }
-  ~FileLocationsTest() override {
-    fs::current_path(before_);
-    FileLocations::UseWorkingFolder();
-  }
+  ~FileLocationsTest() override { fs::current_path(before_); }
   // A prefix with the executable in games/ and the data in share/games/quilm.
   std::string Install(const std::string& prefix) {
     fs::create_directories(prefix + "/games");

@@ -25,7 +25,6 @@ class GameSceneFixture : public SceneFixture {
     const std::string rest = testing::internal::GetCapturedStdout();
     if (HasFailure()) std::cerr << rest;
     data_.reset();
-    isPaused = false;
     SceneFixture::TearDown();
   }
 

@@ -21,11 +21,6 @@ class SceneCreditsTest : public UIFixture {
     AddImage("FadeBG", 4, 4);
     SoundSystem::GetInstance()->startLoop("Music");
   }
-  void TearDown() override {
-    SceneManager::GetInstance()->scenes_.clear();
-    text_.reset();
-    UIFixture::TearDown();
-  }
   static float GameState() { return MusicParameter("GameState"); }
   static SceneCredits* Credits() {
     return static_cast<SceneCredits*>(SceneManager::GetInstance()->FindScene("Credits"));

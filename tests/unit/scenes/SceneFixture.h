@@ -40,20 +40,7 @@ class NullTextureBackend : public TextureBackend {
 // calls read back farthest first.
 class SceneFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    isRunning = true;
-    isPaused = false;
-    drawQueue.clear();
-    TextureManager::GetInstance()->SetBackend(std::make_unique<NullTextureBackend>());
-  }
-  void TearDown() override {
-    SceneManager::DestroyInstance();
-    TextureManager::DestroyInstance();
-    AnimationManager::DestroyInstance();
-    Camera::DestroyInstance();
-    drawQueue.clear();
-    isRunning = true;
-  }
+  void SetUp() override { TextureManager::GetInstance()->SetBackend(std::make_unique<NullTextureBackend>()); }
 
   static void AddSheet(const std::string& name, uint32_t rows, uint32_t cols) {
     Texture record;

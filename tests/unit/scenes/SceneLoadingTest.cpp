@@ -26,11 +26,6 @@ class SceneLoadingTest : public SceneFixture {
     scene_ = std::make_unique<SceneLoading>();
     built_ = testing::internal::GetCapturedStdout();
   }
-  void TearDown() override {
-    scene_.reset();
-    AllAnimations.clear();
-    SceneFixture::TearDown();
-  }
 
   // One update through the manager's fade rules, as the game runs it.
   void Frame(float dt) {

@@ -65,12 +65,6 @@ class SceneSplashTest : public SceneFixture {
     SceneManager::GetInstance()->AppendScene(std::make_unique<SceneSplash>());
     built_ = testing::internal::GetCapturedStdout();
   }
-  void TearDown() override {
-    SceneManager::GetInstance()->scenes_.clear();
-    InputSystem::DestroyInstance();
-    SoundSystem::DestroyInstance();
-    SceneFixture::TearDown();
-  }
 
   SceneSplash* Splash() {
     IScene* scene = SceneManager::GetInstance()->FindScene("Splash");

@@ -26,11 +26,6 @@ class SceneWinTest : public UIFixture {
     SoundSystem::GetInstance()->startLoop("Music");
     UIManager::GetInstance()->LoadLayers();
   }
-  void TearDown() override {
-    SceneManager::GetInstance()->scenes_.clear();
-    text_.reset();
-    UIFixture::TearDown();
-  }
   // The win screen as the ending leaves it: the camera zoomed and frozen.
   SceneWin* AppendWin(std::vector<glm::vec4> clouds, float zoom = 1.8f) {
     Camera* camera = Camera::GetInstance();
@@ -174,7 +169,6 @@ TEST_F(SceneWinTest, CreditsFromTheWinScreenRollOverAFreshMenu) {
   EXPECT_NE(lines.find("Win Unload\n"), std::string::npos);
   EXPECT_NE(lines.find("Menu Initialize\n"), std::string::npos);
   EXPECT_FLOAT_EQ(MusicParameter("GameState"), 1.0f);
-  EmitterManager::DestroyInstance();
 }
 
 }  // namespace

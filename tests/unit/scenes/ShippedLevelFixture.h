@@ -52,20 +52,6 @@ class ShippedLevelFixture : public SceneFixture {
     LevelProgress::GetInstance()->LinkKodamas();
     SceneManager::GetInstance()->levelComplete_ = true;
   }
-  void TearDown() override {
-    SceneManager::GetInstance()->scenes_.clear();
-    GameObjectManager::GetInstance()->Clear();
-    EmitterManager::DestroyInstance();
-    VFXManager::DestroyInstance();
-    UIManager::DestroyInstance();
-    SoundSystem::DestroyInstance();
-    audio_.reset();
-    InputSystem::DestroyInstance();
-    LevelTable().clear();
-    AllAnimations.clear();
-    text_.reset();
-    SceneFixture::TearDown();
-  }
 
   // Every listed texture, 64 pixels to a cell.
   static void RegisterTextures() {

@@ -20,10 +20,6 @@ class ButtonTest : public UIFixture {
     UIManager::GetInstance()->SetLayerActive(UILayerIndex::Win, true);
     MoveMouse(0.9f, 0.9f);
   }
-  void TearDown() override {
-    ButtonActionTable.erase("TestCount");
-    UIFixture::TearDown();
-  }
 
   Button* Add(const std::map<int, std::string>& textures = {}, const std::map<int, float>& times = {}) {
     Button file;

@@ -22,12 +22,6 @@ class HudFixture : public SceneFixture {
     UIManager::GetInstance()->LoadLayers();
     UIManager::GetInstance()->SetLayerActive(UILayerIndex::InGame, true);
   }
-  void TearDown() override {
-    UIManager::DestroyInstance();
-    layerFolders_.reset();
-    objects_.reset();
-    SceneFixture::TearDown();
-  }
 
   // Puts a clone of the element, as the layer would read it, into the in-game layer.
   template <class T>

@@ -188,8 +188,6 @@ TEST(RemappableButtonPlayer, WithoutAPlayerOnlyTheInputBindingsChange) {
   input->Update(0.0f);
   b->Update(0.0f);
   EXPECT_EQ(input->keyBindings_[5], 69);
-  input->SetSource(nullptr);
-  input->keyStates_.clear();
 }
 
 }  // namespace

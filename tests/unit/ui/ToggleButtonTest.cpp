@@ -25,12 +25,6 @@ class ToggleButtonTest : public UIFixture {
     AddSheet("check", 1, 1);
     GraphicsClient::GetInstance()->fullscreen_ = false;
   }
-  void TearDown() override {
-    ToggleOnActions.erase("Count");
-    ToggleOffActions.erase("Count");
-    GraphicsClient::DestroyInstance();
-    UIFixture::TearDown();
-  }
   ToggleButton* Load(const std::string& action, int layer = 17) {
     WriteElement("Settings", "TestToggleButton.json", ToggleJson(action, layer));
     UIManager* ui = UIManager::GetInstance();

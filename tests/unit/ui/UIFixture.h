@@ -19,23 +19,12 @@ class UIFixture : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    savedPaths_ = DataPaths();
     DataPaths() = {PathEntry{"DataFolder", "UI", ui_.path()}};
     EmptyLayerFolders::Create(ui_.path());
     audio_ = std::make_unique<ManualAudio>();
     InitializeGameSound();
     InputSystem::GetInstance()->SetSource(mouse_);
     SetLeftButton(KeyState::Up);
-  }
-  void TearDown() override {
-    UIManager::DestroyInstance();
-    SoundSystem::DestroyInstance();
-    audio_.reset();
-    InputSystem::GetInstance()->SetSource(nullptr);
-    InputSystem::GetInstance()->keyStates_.clear();
-    DataPaths() = savedPaths_;
-    isPaused = false;
-    SceneFixture::TearDown();
   }
 
   // The pointer at a device point, through window pixels of the 1280 x 720 screen.
@@ -60,7 +49,6 @@ class UIFixture : public SceneFixture {
   std::shared_ptr<FakeInputSource> mouse_ = std::make_shared<FakeInputSource>();
 
  private:
-  std::vector<PathEntry> savedPaths_;
   std::unique_ptr<ManualAudio> audio_;
 };
 

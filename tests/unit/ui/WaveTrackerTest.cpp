@@ -153,7 +153,6 @@ TEST(WaveProgressTest, TheFirstActiveEncounterIsRead) {
   EXPECT_TRUE(p.active);
   EXPECT_EQ(p.waves, 2);
   EXPECT_EQ(p.spawned, 1);
-  EncounterManager::DestroyInstance();
 }
 
 }  // namespace
