@@ -5,8 +5,11 @@
 // objects' sprites, particles, minimap, arrows and cursor, all with the
 // textures the loader made): the queuing alone, and the whole frame with the
 // clear, the flush through the renderer and the buffer swap. Then it quits.
+// With --size WxH it measures at that window size: a fullscreen window of
+// another size is made a window of that size first (bench/render_sizes.sh
+// runs each size fullscreen on a screen of its own instead, as players have it).
 // Run from a copy of the run-time tree, under X (Xvfb):
-//   ../../scripts/xvfb.sh ../bench/render_bench
+//   ../../scripts/xvfb.sh ../bench/render_bench [--size 1920x1080]
 #include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 
@@ -14,10 +17,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -50,6 +55,13 @@ double MsPerFrame(int frames, const std::function<void()>& frame) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
+// The window's size in pixels.
+glm::ivec2 WindowPixels() {
+  int w = 0, h = 0;
+  GraphicsClient::GetInstance()->GetWindowSize(w, h);
+  return {w, h};
+}
+
 // What the systems before the graphics client queue in their draw pass, then its passes.
 void QueueLevelFrame() {
   SceneManager::GetInstance()->Draw();
@@ -59,6 +71,10 @@ void QueueLevelFrame() {
 }
 
 void Measure() {
+  const glm::ivec2 size = WindowPixels();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("window %dx%d, %s; renderer threads: %s\n", size.x, size.y,
+              GraphicsClient::GetInstance()->fullscreen_ ? "fullscreen" : "windowed", threads ? threads : "the driver's own");
   QueueLevelFrame();
   std::map<DrawType, size_t> kinds;
   std::map<std::string, size_t> textures;
@@ -125,28 +141,81 @@ void MeasureEachCall() {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Brings the window to the wanted size before the measuring: answers whether
+// it is there and its resize has been seen by a frame or two since.
+class SizeWait {
+ public:
+  explicit SizeWait(std::optional<glm::ivec2> wanted) : wanted_(wanted) {}
+
+  bool Ready(double t) {
+    if (!wanted_ || WindowPixels() == *wanted_) {
+      if (reachedAt_ < 0) reachedAt_ = t;
+      return t - reachedAt_ >= kSettle;
+    }
+    if (askedAt_ < 0) {
+      askedAt_ = t;
+      GraphicsClient* client = GraphicsClient::GetInstance();
+      if (client->fullscreen_) client->SetFullscreen(false);
+      SDL_SetWindowSize(client->window_, wanted_->x, wanted_->y);
+    }
+    return false;
+  }
+  // Whether the window has had long enough and is still not the wanted size.
+  bool GaveUp(double t) const { return askedAt_ >= 0 && reachedAt_ < 0 && t - askedAt_ > kPatience; }
+
+ private:
+  static constexpr double kSettle = 0.5;
+  static constexpr double kPatience = 10.0;
+  std::optional<glm::ivec2> wanted_;
+  double askedAt_ = -1, reachedAt_ = -1;
+};
+
+// "--size WxH", or nothing; anything else gives no options.
+bool ReadOptions(int argc, char** argv, std::optional<glm::ivec2>& size) {
+  if (argc == 1) return true;
+  int w = 0, h = 0;
+  char end = 0;
+  if (argc == 3 && !std::strcmp(argv[1], "--size") && std::sscanf(argv[2], "%dx%d%c", &w, &h, &end) == 2 && w > 0 &&
+      h > 0) {
+    size = glm::ivec2(w, h);
+    return true;
+  }
+  std::fprintf(stderr, "usage: render_bench [--size WIDTHxHEIGHT]\n");
+  return false;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::optional<glm::ivec2> size;
+  if (!ReadOptions(argc, argv, size)) return 2;
   setenv("QUILM_NO_ERROR_DIALOG", "1", 0);  // nobody is there to close a box
+  SizeWait sizeWait(size);
+  bool gaveUp = false;
   const Clock::time_point start = Clock::now();
   bool measured = false, quitSent = false;
   std::shared_ptr<ScriptedInput> input;
   std::unique_ptr<RestlessPlayer> player;
   input = std::make_shared<ScriptedInput>([&] {
     const double t = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!measured && player->Scene() == "Game" && t - player->FirstPlay() >= 2.0) {
+    if (!measured && !gaveUp && player->Scene() == "Game" && t - player->FirstPlay() >= 2.0 &&
+        sizeWait.Ready(t)) {
       Measure();
       MeasureEachCall();
       measured = true;
     }
-    if (measured && !quitSent) {
+    if (!gaveUp && sizeWait.GaveUp(t)) {
+      gaveUp = true;
+      const glm::ivec2 now = WindowPixels();
+      std::printf("the window could not be made %dx%d: it stays %dx%d\n", size->x, size->y, now.x, now.y);
+    }
+    if ((measured || gaveUp) && !quitSent) {
       quitSent = true;
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
-    if (!measured) player->Act(t);
+    if (!measured && !gaveUp) player->Act(t);
   });
   player = std::make_unique<RestlessPlayer>(*input, 1);
   InputSystem::GetInstance()->SetSource(input);
@@ -155,6 +224,6 @@ int main() {
   SdlTickSource ticks;
   const int status = RunGame(ticks);
   std::cout.rdbuf(out);
-  if (!measured) std::printf("the level was never reached\n");
+  if (!measured && !gaveUp) std::printf("the level was never reached\n");
   return measured && status == 1 ? 0 : 1;
 }

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Runs a command under a private Xvfb screen (1280x720x24) on a display that
-# Xvfb picks itself, so parallel runs never collide.
+# Runs a command under a private Xvfb screen on a display that Xvfb picks
+# itself, so parallel runs never collide. The screen is 1280x720x24 unless
+# QUILM_SCREEN names another (WIDTHxHEIGHT or WIDTHxHEIGHTxDEPTH); with
+# QUILM_WM=openbox that window manager runs on it first, as on a player's
+# desktop, where fullscreen and resizing go through it.
 set -euo pipefail
+screen=${QUILM_SCREEN:-1280x720x24}
+[[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] && screen=${screen}x24
+[[ "$screen" =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || { echo "QUILM_SCREEN=$screen is not WIDTHxHEIGHT[xDEPTH]" >&2; exit 2; }
+wm=${QUILM_WM:-}
+case "$wm" in
+  "" | openbox) ;;
+  *) echo "QUILM_WM=$wm: only openbox is known" >&2; exit 2 ;;
+esac
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 xvfb_pid=""
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$fifo"' EXIT
+wm_pid=""
+trap 'kill $wm_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -f "$fifo"' EXIT
 
 # Starts one server and waits until it answers; on a busy machine a server that
 # reports a display can still lose it to a neighbour starting at the same moment.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   local display
   read -r -t 20 display <"$fifo" || return 1
@@ -20,6 +32,22 @@ start_xvfb() {
   xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null
 }
 
+# Starts openbox and waits until it has taken the screen: a window manager
+# names itself on the root window once it manages it. A game started before
+# that would map its window unmanaged and never be made fullscreen.
+start_openbox() {
+  command -v openbox >/dev/null || { echo "QUILM_WM=openbox, but openbox is not installed" >&2; return 1; }
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "openbox did not take the screen $DISPLAY" >&2
+  return 1
+}
+
 for attempt in 1 2 3; do
   start_xvfb && break
   echo "Xvfb ${DISPLAY:-} did not answer (attempt $attempt)" >&2
@@ -27,4 +55,5 @@ for attempt in 1 2 3; do
   wait "$xvfb_pid" 2>/dev/null || true
   [ "$attempt" -lt 3 ] || exit 1
 done
+if [ "$wm" = openbox ]; then start_openbox || exit 1; fi
 "$@"

@@ -33,13 +33,36 @@ void QueueMapChunks(MapManager& maps, unsigned map, LayerType layer) {
   }
 }
 
+// Whether a live scene shows the maps; the map pass never creates the
+// registry: its first users are the objects.
+bool MapIsDrawn() { return LiveShadowMap() >= 0 && MapManager::Exists(); }
+
+// The floor must pass the view's edges by this much (device units, a few
+// pixels) to count as covering them, so that rounding never leaves a seam.
+constexpr float kCoverMargin = 0.01f;
+
 }  // namespace
 
+bool FloorCoversView() {
+  if (!MapIsDrawn()) return false;
+  const MapManager& maps = *MapManager::GetInstance();
+  if (maps.mapSizes_.empty() || maps.chunkNames_[kFloorMap].empty()) return false;
+  const glm::vec2 chunk = maps.chunkSizes_[kFloorMap];
+  if (chunk.x <= 0.0f || chunk.y <= 0.0f) return false;  // the map pass draws no chunk then
+  Camera* camera = Camera::GetInstance();
+  camera->Update();
+  // The floor's corners, in world units, through the camera.
+  const glm::vec2 half = maps.mapSizes_[kFloorMap] / 2.0f;
+  const glm::mat4 toNdc = camera->GetWorldToNDC();
+  const glm::vec4 low = toNdc * glm::vec4(-half, 0.0f, 1.0f);
+  const glm::vec4 high = toNdc * glm::vec4(half, 0.0f, 1.0f);
+  const float edge = 1.0f + kCoverMargin;
+  return low.x <= -edge && low.y <= -edge && high.x >= edge && high.y >= edge;
+}
+
 void DrawMap() {
-  const int shadowMap = LiveShadowMap();  // the scenes say which, or that none is shown
-  if (shadowMap < 0) return;
-  // The map pass never creates the registry: its first users are the objects.
-  if (!MapManager::Exists()) return;
+  if (!MapIsDrawn()) return;
+  const int shadowMap = LiveShadowMap();  // the scenes say which
   MapManager& maps = *MapManager::GetInstance();
   QueueMapChunks(maps, kFloorMap, kFloorLayer);
   QueueMapChunks(maps, static_cast<unsigned>(shadowMap), kShadowMapLayer);

@@ -9,6 +9,13 @@ void DrawGameObjects();      // every on-screen object, characters with their sh
 void DrawEmitters();         // every live particle
 void DrawDebugVelocities();  // drawn directly, after the flush
 
+// Whether this frame's floor hides the whole picture: the map pass draws it
+// (in the tutorial, the level and the ending, once the map registry exists)
+// and its opaque chunks reach past every edge of the view. Anything drawn
+// behind it would be covered whole. Brings the camera to this frame's view,
+// since the scenes draw before the client updates it.
+bool FloorCoversView();
+
 // The frame's draw up to the flush: the camera's update, then every queuing
 // pass in order, the HUD's (HudPassList) last.
 void QueueRenderPasses();

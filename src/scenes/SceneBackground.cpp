@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "graphics/DrawQueue.h"
+#include "graphics/RenderPasses.h"
 #include "scenes/SceneDraw.h"
 
 namespace {
@@ -21,6 +22,9 @@ void SceneBackground::Load() { LogScenePhase(name_, "Load"); }
 void SceneBackground::Initialize() { LogScenePhase(name_, "Initialize"); }
 
 void SceneBackground::Draw() {
+  // Mostly the floor hides the picture whole: filling the screen for nothing
+  // was the frame's dearest call.
+  if (FloorCoversView()) return;
   glm::mat4 model(1.0f);
   model[3][2] = kBehindEverything;
   PushDrawCall(kDrawFullScreen, "Background", model, glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f), nullptr);

@@ -9,7 +9,7 @@ class SceneBackground : public IScene {
   void Load() override;
   void Initialize() override;
   void Update(float) override {}
-  void Draw() override;  // "Background" behind the farthest layer
+  void Draw() override;  // "Background" behind the farthest layer, unless the floor hides it whole
   void Shutdown() override;
   void Unload() override;
 };

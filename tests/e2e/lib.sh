@@ -3,11 +3,15 @@
 set -euo pipefail
 
 # Every script runs under an Xvfb of its own, so scripts can run side by side.
+# A script may ask for its own screen and a window manager by setting
+# QUILM_SCREEN (such as 1920x1080) and QUILM_WM (openbox) before sourcing this.
 if [ -z "${QUILM_OWN_DISPLAY:-}" ]; then
-  QUILM_OWN_DISPLAY=1 exec "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/xvfb.sh" bash "$0"
+  export QUILM_SCREEN QUILM_WM
+  QUILM_OWN_DISPLAY=1 exec "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../scripts/xvfb.sh" bash "$0" "$@"
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${QUILM_RUN_DIR:?}" "${QUILM_TEST_TOOLS:?}"
+read -r SCREEN_W SCREEN_H <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
 
 # The runs judge the game by what it does (its lines, its screens, its exit),
 # never by how soon: a busy machine or a sanitizer build draws few frames a
@@ -210,20 +214,127 @@ until_alike() {
 # until_menu NAME: waits for the main menu's fade-in to be over (the Play
 # button's parchment at full brightness, the pointer kept off it); prints the shot.
 until_menu() {
-  xdotool mousemove 640 100
-  until_pixel "$1" 830 345 'r > 205 && g > 190' 60 || fail "the main menu did not show"
+  local x y
+  read -r x y <<<"$(ref_xy 640 100)"
+  xdotool mousemove "$x" "$y"
+  read -r x y <<<"$(ref_xy 830 345)"
+  until_pixel "$1" "$x" "$y" 'r > 205 && g > 190' 60 || fail "the main menu did not show"
 }
 # until_level_shown NAME: waits for the forest level's fade-in (its floor's green
 # over most of the screen); prints the shot.
 until_level_shown() {
-  local path green
+  local path green least
+  # Of a screen with bars, only the picture can be floor.
+  least=$(awk -v w="$SCREEN_W" -v h="$SCREEN_H" -v pw="${PICTURE_AREA[2]}" -v ph="${PICTURE_AREA[3]}" \
+    'BEGIN { s = pw / 1280; if (ph / 720 < s) s = ph / 720; print 0.6 * 1280 * s * 720 * s / (w * h) }')
   for _ in $(seq 1 "$(patience 60)"); do
     path=$(shot "$1")
     green=$(probe "$path" share 80 130 50 60)
-    if more_than "$green" 0.6; then echo "$path"; return 0; fi
+    if more_than "$green" "$least"; then echo "$path"; return 0; fi
     sleep 1
   done
   fail "the level did not show (floor share $green after $(patience 60) looks; the machine was too slow?)"
+}
+
+# The game lays its picture out at 1280 x 720 and shows it uniformly scaled,
+# centred in its area with black bars: the whole screen while it is
+# fullscreen, the window's inside otherwise. PICTURE_AREA (X Y W H) is that
+# area, the screen unless a script sets it (picture_area_of WIN does).
+PICTURE_AREA=(0 0 "$SCREEN_W" "$SCREEN_H")
+# ref_xy X Y: the screen point showing the picture's point X Y (1280 x 720 units).
+ref_xy() {
+  awk -v x="$1" -v y="$2" -v ax="${PICTURE_AREA[0]}" -v ay="${PICTURE_AREA[1]}" -v aw="${PICTURE_AREA[2]}" \
+    -v ah="${PICTURE_AREA[3]}" 'BEGIN { s = aw / 1280; if (ah / 720 < s) s = ah / 720
+      printf "%d %d\n", ax + (aw - 1280 * s) / 2 + x * s, ay + (ah - 720 * s) / 2 + y * s }'
+}
+# ref_rect X0 Y0 X1 Y1: the screen rectangle showing that one of the picture.
+ref_rect() { echo "$(ref_xy "$1" "$2") $(ref_xy "$3" "$4")"; }
+# click_ref X Y, move_ref X Y: click_at and a pointer move at a point of the picture.
+click_ref() {
+  local x y
+  read -r x y <<<"$(ref_xy "$1" "$2")"
+  click_at "$x" "$y"
+}
+move_ref() {
+  local x y
+  read -r x y <<<"$(ref_xy "$1" "$2")"
+  xdotool mousemove "$x" "$y"
+}
+# window_area WIN: the window's inside on the screen, "X Y W H" (xwininfo).
+window_area() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# picture_area_of WIN: the window's inside becomes the picture's area.
+picture_area_of() { read -r -a PICTURE_AREA <<<"$(window_area "$1")"; }
+# area_arg: PICTURE_AREA as picture_compare's ":X,Y,W,H".
+area_arg() { echo ":${PICTURE_AREA[0]},${PICTURE_AREA[1]},${PICTURE_AREA[2]},${PICTURE_AREA[3]}"; }
+# fullscreen_state WIN: whether the window manager holds the window fullscreen.
+fullscreen_state() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+# picture_diff SHOT[:AREA] REF[:AREA] [X0 Y0 X1 Y1]: both pictures averaged to
+# the smaller one's pixels; sets DIFF_MEAN (mean difference a channel) and
+# DIFF_OFF (share of pixels far off), over the rectangle in picture units.
+picture_diff() {
+  read -r DIFF_MEAN DIFF_OFF <<<"$("$QUILM_TEST_TOOLS/picture_compare" compare "$@")"
+  [ -n "$DIFF_OFF" ] || fail "picture_compare could not compare $*"
+}
+# bars_of SHOT[:AREA]: sets BARS (top, bottom, left, right), the black rows and columns at the area's edges.
+bars_of() { read -r -a BARS <<<"$("$QUILM_TEST_TOOLS/picture_compare" bars "$1")"; }
+# again_on_screen SIZE WM ARGS...: this script run once more as a game of its
+# own on a fresh screen of that size (WM openbox, or empty for none), given
+# ARGS to say which part it plays.
+again_on_screen() {
+  local size=$1 wm=$2
+  shift 2
+  env -u QUILM_OWN_DISPLAY QUILM_SCREEN="$size" QUILM_WM="$wm" bash "$0" "$@"
+}
+# until_window_mode WIN fullscreen|windowed: waits until the window manager
+# holds the window in that mode, fullscreen filling the screen; leaves its
+# inside in WIN_AREA (X Y W H) and fails when time runs out.
+until_window_mode() {
+  local win=$1 mode=$2 state
+  for _ in $(seq 1 $(($(patience 10) * 5))); do
+    read -r -a WIN_AREA <<<"$(window_area "$win")"
+    state=windowed
+    fullscreen_state "$win" && [ "${WIN_AREA[*]}" = "0 0 $SCREEN_W $SCREEN_H" ] && state=fullscreen
+    [ "$state" = "$mode" ] && return 0
+    sleep 0.2
+  done
+  fail "the window is not $mode: inside ${WIN_AREA[*]} of a ${SCREEN_W}x$SCREEN_H screen, $(xprop -id "$win" _NET_WM_STATE)"
+}
+# expected_bars: the bars about the picture in PICTURE_AREA, "TOP BOTTOM LEFT RIGHT".
+expected_bars() {
+  awk -v w="${PICTURE_AREA[2]}" -v h="${PICTURE_AREA[3]}" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720
+    v = (h - 720 * s) / 2; u = (w - 1280 * s) / 2; printf "%d %d %d %d\n", v + 0.5, v + 0.5, u + 0.5, u + 0.5 }'
+}
+# bars_as_expected NAME SHOT: the black bars in PICTURE_AREA of the shot are
+# those about the centred 16:9 picture, give or take two pixels of rounding;
+# says them and fails otherwise.
+bars_as_expected() {
+  local i expected
+  read -r -a expected <<<"$(expected_bars)"
+  bars_of "$2$(area_arg)"
+  echo "$1: bars ${BARS[*]} (top bottom left right), expected ${expected[*]}"
+  for i in 0 1 2 3; do
+    [ $((BARS[i] - expected[i])) -le 2 ] && [ $((expected[i] - BARS[i])) -le 2 ] ||
+      fail "$1: black bars ${BARS[*]}, not ${expected[*]} about a centred 16:9 picture"
+  done
+}
+# until_settled NAME: screenshots until two in a row show the same picture
+# (pages fade in, and the fade's end is not announced); prints the last path.
+until_settled() {
+  local before="$SCRATCH/settling.png" path
+  rm -f "$before"
+  for _ in $(seq 1 "$(patience 20)"); do
+    path=$(shot "$1")
+    if [ -f "$before" ]; then
+      picture_diff "$path$(area_arg)" "$before$(area_arg)"
+      less_than "$DIFF_MEAN" 1.5 && { echo "$path"; return 0; }
+    fi
+    cp "$path" "$before"
+    sleep 1
+  done
+  fail "$1 kept changing"
 }
 
 # --- What the game says on stderr, the Nth time a line comes, and its error box.

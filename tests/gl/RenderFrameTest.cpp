@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
+#include "scenes/SceneBackground.h"
 #include "support/MapFixture.h"
 #include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
@@ -71,6 +73,13 @@ void ExpectNear(Rgba actual, Rgba expected, int tolerance) {
 constexpr Rgba kFloorBottomLeft{200, 60, 60, 255}, kFloorBottomRight{60, 200, 60, 255};
 constexpr Rgba kRock{255, 0, 0, 255}, kBasmu{0, 0, 255, 255}, kSpark{255, 255, 0, 255};
 constexpr Rgba kClear{0, 0, 0, 0}, kShade{0, 0, 0, 128}, kBlack{0, 0, 0, 255};
+constexpr Rgba kBackdrop{255, 0, 255, 255};
+
+std::vector<uint8_t> Frame() {
+  std::vector<uint8_t> pixels(1280 * 720 * 4);
+  glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
 
 class RenderFrame : public ::testing::Test {
  protected:
@@ -166,6 +175,41 @@ TEST_F(RenderFrame, ShowsTheLevelWhereTheCameraLooks) {
     // outside the shadow's reach the shaded floor shows as it is.
     ExpectNear(at(780, 288), {25, 25, 8, 255}, 3);
     ExpectNear(at(900, 288), {100, 100, 30, 255}, 3);
+  }
+}
+
+// The background scene's backdrop is left out where the floor covers the
+// view whole, and the frame is the same as with it; where the view reaches
+// past the floor's edge it is drawn, and shows there.
+TEST_F(RenderFrame, BackdropIsDrawnOnlyWhereTheFloorLeavesTheViewOpen) {
+  AddTexture("Background", 1, 1, kBackdrop);
+  SceneBackground backdrop;
+  for (float cx : {0.0f, 600.0f}) {  // the view ends at x 1920, then at 2520; the floor at 2048
+    SCOPED_TRACE(cx);
+    Camera::GetInstance()->position_ = glm::vec4(cx, 0, 0, 1);
+    backdrop.Draw();
+    EXPECT_EQ(drawQueue.size(), cx > 0.0f ? 1u : 0u);
+    DrawFrame(cx, 0.0f);
+    const std::vector<uint8_t> frame = Frame();
+    // Drawn always, as it was: the same picture.
+    Camera::GetInstance()->position_ = glm::vec4(cx, 0, 0, 1);
+    glm::mat4 behind(1.0f);
+    behind[3][2] = 0.9999f;
+    PushDrawCall(kDrawFullScreen, "Background", behind, glm::vec2(1.0f), glm::vec2(0.0f), glm::vec4(1.0f));
+    DrawFrame(cx, 0.0f);
+    EXPECT_TRUE(Frame() == frame);
+    // Low on the screen, left of the floor's right edge (or of the window's), and right of it.
+    const int edge = std::min(PixelOf(2048, 0, cx, 0.0f)[0], 1280);
+    ExpectNear(Pixel(edge - 3, 200), kFloorBottomRight, 2);
+    if (cx > 0.0f) ExpectNear(Pixel(edge + 3, 200), kBackdrop, 0);
+  }
+  // The view is the same at every window size, and so is the choice.
+  ASSERT_TRUE(ResizeAndDraw({1920, 1080}, [this] { DrawFrame(0.0f, 0.0f); }));
+  for (float cx : {0.0f, 600.0f}) {
+    Camera::GetInstance()->position_ = glm::vec4(cx, 0, 0, 1);
+    backdrop.Draw();
+    EXPECT_EQ(drawQueue.size(), cx > 0.0f ? 1u : 0u) << cx;
+    drawQueue.clear();
   }
 }
 

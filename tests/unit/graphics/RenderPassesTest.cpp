@@ -277,4 +277,29 @@ TEST_F(RenderPassesTest, MapPassDrawsFloorAndTheScenesShadowMap) {
   }
 }
 
+TEST_F(RenderPassesTest, FloorCoversTheViewOnlyWhereItReachesPastEveryEdge) {
+  // 4 x 4 chunks of 3072 x 1728: 12288 x 6912 world units around the origin,
+  // seen 3840 x 2160 at a time; the view's right edge passes the floor's at
+  // x = 4224, its top edge the floor's at y = 2376.
+  struct Case {
+    const char* scene;
+    float x, y;  // the camera, world units
+    bool covered;
+  };
+  const Case cases[] = {{"Game", 0, 0, true},         {"Tutorial", 4100, 2300, true}, {"Ending", -4100, -2300, true},
+                        {"Game", 4300, 0, false},     {"Game", 0, -2500, false},      {"Game", 6000, 3000, false},
+                        {"Menu", 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+    SceneManager::GetInstance()->scenes_.clear();
+    AddScene(c.scene);
+    maps_.reset();
+    Camera::GetInstance()->position_ = glm::vec4(c.x, c.y, 0, 1);
+    EXPECT_FALSE(FloorCoversView());  // no map registry, no floor
+    SetMap(4, glm::vec2(3072, 1728));
+    Camera::GetInstance()->position_ = glm::vec4(c.x, c.y, 0, 1);
+    EXPECT_EQ(FloorCoversView(), c.covered);
+  }
+}
+
 }  // namespace
