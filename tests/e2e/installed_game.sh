@@ -119,6 +119,21 @@ run_installed "$home"
 quit_by_signal "default folders"
 [ -f "$home/.config/quilm/Quilm.ini" ] || fail "no ~/.config/quilm/Quilm.ini"
 
+# A Quilm.ini shipped beside the data (a packager's defaults) holding a key
+# code that names no key: the game reads it while the player has none, and
+# the rewrite at load goes to the player's config folder, never into the install.
+shipped=$'[Controls]\nUp=999\n'
+printf '%s' "$shipped" >"$data/Quilm.ini"
+fresh=$SCRATCH/fresh-home
+mkdir -p "$fresh"
+run_installed "$fresh"
+wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+grep -qx "Up=87" "$fresh/.config/quilm/Quilm.ini" 2>/dev/null || fail "the rewrite at load did not go to the config folder"
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+[ "$(cat "$data/Quilm.ini")" = "${shipped%$'\n'}" ] || fail "the install's Quilm.ini was rewritten: $(cat "$data/Quilm.ini")"
+rm -f "$data/Quilm.ini"
+
 # No home, and a home that cannot be written to (a file, so root cannot either):
 # said once, and the game plays on and ends as usual.
 for case in unset unwritable; do
