@@ -52,6 +52,13 @@ quit_by_signal() {
 grep -qxE 'quilm [0-9]+\.[0-9]+\.[0-9]+' "$SCRATCH/version.txt" || fail "--version said: $(cat "$SCRATCH/version.txt")"
 "$game" --help >"$SCRATCH/help.txt" || fail "--help: status $?"
 grep -q "^Usage: quilm" "$SCRATCH/help.txt" || fail "--help said: $(cat "$SCRATCH/help.txt")"
+# --help names the folders the run would use: the XDG ones installed, the working folder staged.
+XDG_CONFIG_HOME=$SCRATCH/cfg XDG_DATA_HOME=$SCRATCH/dat "$game" --help >"$SCRATCH/help.txt"
+grep -qF "Settings are kept in $SCRATCH/cfg/quilm/Quilm.ini" "$SCRATCH/help.txt" && grep -qF "$SCRATCH/dat/quilm/AllCredits.json" "$SCRATCH/help.txt" ||
+  fail "installed --help does not name its folders: $(tail -n 3 "$SCRATCH/help.txt")"
+(cd "$QUILM_RUN_DIR" && ./quilm --help) >"$SCRATCH/help.txt"
+grep -qF "Run from a staged tree: settings are kept in $(cd "$QUILM_RUN_DIR" && pwd -P)/Quilm.ini" "$SCRATCH/help.txt" ||
+  fail "staged --help does not name its working folder: $(tail -n 3 "$SCRATCH/help.txt")"
 set +e; "$game" --fly >"$SCRATCH/unknown.txt" 2>"$SCRATCH/unknown_err.txt"; status=$?; set -e
 [ "$status" -eq 2 ] && [ ! -s "$SCRATCH/unknown.txt" ] && grep -q "^Usage: quilm" "$SCRATCH/unknown_err.txt" &&
   grep -qF -- "--fly" "$SCRATCH/unknown_err.txt" || fail "unknown option: status $status, $(cat "$SCRATCH/unknown_err.txt")"
