@@ -5,6 +5,7 @@
 
 #include <cereal/details/helpers.hpp>
 
+#include "core/DataBounds.h"
 #include "core/EObject.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
@@ -42,11 +43,15 @@ void SaySkipped(std::int32_t level, const LevelObject& record, const std::string
   std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << why << std::endl;
 }
 
-// The record's object, placed; none when its data cannot be read (a damaged
-// or missing object folder), which is said with the level file and the
-// object. Anything else (a stop, memory run out) is no object's fault and goes on up.
+// The record's object, placed; none when it lies out of bounds or its data
+// cannot be read (a damaged or missing object folder), which is said with the
+// level file and the object. Anything else (a stop, memory run out) is no
+// object's fault and goes on up.
 GameObject* BuildPlaced(const ObjectFactory& factory, const LevelObject& record, std::int32_t level) {
   try {
+    CheckBounds({{"pos_.x", record.pos_.x, DataBounds::kPosition},
+                 {"pos_.y", record.pos_.y, DataBounds::kPosition},
+                 {"pos_.z", record.pos_.z, DataBounds::kPosition}});
     GameObject* object = factory(record.name_);
     if (object) object->SetStartPosition(record.pos_);
     return object;

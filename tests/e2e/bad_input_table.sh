@@ -4,7 +4,8 @@
 # with status 1 on SIGTERM) or stops with status 2 and a stderr line naming the
 # file. It never crashes, hangs or trips a sanitizer, never shows a menu whose
 # Play opens nothing, never writes one line over and over, and no file but
-# Quilm.ini (which it means to write) changes. A picture of the shipped lists
+# Quilm.ini (which it means to write) changes. A number out of the game's
+# bounds is refused naming the file, the record and the value. A picture of the shipped lists
 # that cannot be read is a damaged install: the game stops (status 2) once its
 # list is loaded, naming every such file. The pad test hook aimed at what
 # no test means it to follow (a FIFO with no writer, a device, a huge file with
@@ -56,6 +57,13 @@ damage() {
     nofolder) edit "$file" '0,/"KodamaTree"/s//"NoSuchTree"/' ;;
     nanvolume) edit "$file" '0,/^(bus\tbus:\/\t-\t)1$/s//\1nan/' ;;
     nogoodevil) edit "$file" '/GoodEvil/d' ;;
+    # One number no level could mean, well inside a float's range.
+    bigscale) edit "$file" '0,/"x": [0-9.]+/s//"x": 1e30/' ;;
+    farplace) edit "$file" '0,/"x": 980,/s//"x": 5000000,/' ;;
+    fastspeed) edit "$file" '0,/"speed_": [0-9.]+/s//"speed_": 1e9/' ;;
+    endlessframe) edit "$file" '0,/"frameDuration_": [0-9.]+/s//"frameDuration_": 1e9/' ;;
+    backwardtime) edit "$file" '0,/"minDuration_": [0-9.]+/s//"minDuration_": -1/' ;;
+    spinning) edit "$file" '0,/"rotation_": [0-9.]+/s//"rotation_": 1e9/' ;;
     # The pad test hook aimed at FILE (or a device), made as named.
     padfifo) mkfifo "$file" && export QUILM_TEST_PAD=$file ;;
     padzero) export QUILM_TEST_PAD=/dev/zero ;;
@@ -219,6 +227,12 @@ aimed=(
   "$guids|nogoodevil|win|Name: \"GoodEvil\", not in $guids"
   "Assets/UI/ui_HeartEmpty.png|missing|stop|"
   "Assets/UI/ui_HeartEmpty.png|binary|stop|"
+  "Data/Objects/Tree1/Transform.json|bigscale|level|object \"Tree1\" was skipped: Data/Objects/Tree1/Transform.json: scale_.x 1e+30 is not a scale"
+  "Data/Levels/Level2/objects.json|farplace|level|object \"KodamaTree\" was skipped: pos_.x 5e+06 is not a position"
+  "Data/Objects/Kodama1/Behavior.json|fastspeed|level|Data/Objects/Kodama1/Behavior.json: speed_ 1e+09 is not a speed"
+  "Data/AllAnimations.json|endlessframe|stop|animation ui_ButtonPlayHoverStart: frameDuration_ 1e+09 is not a frame time"
+  "Data/Particles/Embers.json|backwardtime|stop|a keyframe: minDuration_ -1 is not a time"
+  "Data/UI/MainMenu/PlayButton.json|spinning|stop|rotation_ 1e+09 is not an angle"
   "pad-hook|padfifo|menu|/pad-hook\" is not a regular file"
   "pad-hook|padzero|menu|pad script: \"/dev/zero\" is not a regular file"
   "pad-hook|padhuge|menu|holds a line longer than 4096 bytes"

@@ -96,6 +96,20 @@ TEST_F(LevelLoaderTest, RegisteredFactoriesBuildTheirTypesAndUnbuildableObjectsA
   EXPECT_NE(said.find(file + "\"Throws\" was skipped: no such thing\n"), std::string::npos) << said;
 }
 
+TEST_F(LevelLoaderTest, AnObjectPlacedOutOfTheGamesBoundsIsSkippedNamingTheValue) {
+  data_.Define("Rock1");
+  const TempDir& dir = data_.dir();
+  dir.Write("Levels/Level1/objects.json", Records(Row(2, "Rock1", 250000, 0) + "," + Row(2, "Rock1", 10, 20)));
+  LoadLevels(dir.path() + "/Levels");
+  testing::internal::CaptureStderr();
+  LoadLevel(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(GameObjectManager::GetInstance()->objects_.size(), 1u);
+  EXPECT_EQ(GameObjectManager::GetInstance()->objects_[0]->Position().x, 10.0f);
+  EXPECT_EQ(said, dir.path() + "/Levels/Level1/objects.json: object \"Rock1\" was skipped: "
+                               "pos_.x 250000 is not a position the game can use (-100000 to 100000)\n");
+}
+
 TEST_F(LevelLoaderTest, OnlyDataErrorsSkipAnObjectAndAnyOtherGoesOnUp) {
   struct Case {
     const char* what;
