@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/WindowedSize.h"
+#include "platform/FileLocations.h"
 
 #ifndef QUILM_VERSION
 #define QUILM_VERSION "0"
@@ -14,6 +15,23 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr std::string_view kSizeOption = "--window-size";
+
+// The folders this run keeps its settings and credits in: a staged tree's
+// working folder, or an installed game's XDG folders as they are set now.
+void PrintFolders(std::ostream& to) {
+  const std::string settings = FileLocations::ShownWritePath("Quilm.ini");
+  const std::string credits = FileLocations::ShownWritePath("Data/AllCredits.json");
+  if (FileLocations::Staged()) {
+    to << "Run from a staged tree: settings are kept in " << settings << "\nand the credits in " << credits << ".\n";
+  } else if (!FileLocations::Installed()) {
+    to << "Installed, the game keeps its settings in $XDG_CONFIG_HOME/quilm/Quilm.ini\n"
+          "(by default ~/.config/quilm/) and the credits in $XDG_DATA_HOME/quilm/.\n";
+  } else if (settings.empty()) {
+    to << "There is no home folder (HOME is not set): settings and credits are not kept.\n";
+  } else {
+    to << "Settings are kept in " << settings << "\nand the credits in " << credits << ".\n";
+  }
+}
 
 void PrintUsage(std::ostream& to) {
   to << "Usage: quilm [--help | --version] [--fullscreen | --windowed] [--window-size WxH]\n"
@@ -32,8 +50,8 @@ void PrintUsage(std::ostream& to) {
         "                     F2, O, and Ctrl with U, 1, 2, 3, 4 or 5\n"
         "\n"
         "F11 switches between the window and the whole screen. The window options win\n"
-        "over Quilm.ini for this run and are kept in it at exit, as F11 and resizing are.\n"
-        "Settings are kept in $XDG_CONFIG_HOME/quilm/Quilm.ini (by default ~/.config/quilm/).\n";
+        "over Quilm.ini for this run and are kept in it at exit, as F11 and resizing are.\n";
+  PrintFolders(to);
 }
 
 // One side of a size: decimal digits only, within the side's bounds.

@@ -43,7 +43,7 @@ Engine* StartEngine(TickSource& ticks, const WindowOptions& window) {
   // on a stepped clock (the scripted playthrough) draws from its own time.
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
-  LoadSettings(FileLocations::ReadPath("Quilm.ini"));
+  LoadSettings(FileLocations::ReadPath("Quilm.ini"), FileLocations::WritePath("Quilm.ini"));
   ApplyWindowOptions(window);
   return engine;
 }

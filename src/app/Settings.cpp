@@ -176,7 +176,7 @@ void DefaultControls(std::vector<int>& bindings) {
   for (int code : {87, 65, 83, 68, 2, 1, 27}) bindings.push_back(code);
 }
 
-void LoadSettings(const std::string& path) {
+void LoadSettings(const std::string& path, const std::string& writePath) {
   std::vector<int> bindings;
   DefaultControls(bindings);
   std::vector<std::string> lines;
@@ -187,7 +187,7 @@ void LoadSettings(const std::string& path) {
   }
   InputSystem::GetInstance()->SetKeyBindings(bindings);
   // Written back at once, so the file never again holds a binding no key can press.
-  if (refused) SaveSettings(path);
+  if (refused && !writePath.empty()) SaveSettings(writePath);
 }
 
 void SaveSettings(const std::string& path) {

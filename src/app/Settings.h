@@ -2,12 +2,16 @@
 #include <string>
 #include <vector>
 
-// Applies "Quilm.ini" (volumes, fullscreen, windowed size, key bindings);
-// never stops start-up. A volume outside 0..2 or a window side outside the
-// windowed bounds is ignored; a key code that names no key leaves that action
-// its default, and the file is then rewritten.
+#include <glm/vec2.hpp>
+
+// Applies "Quilm.ini" read from path (volumes, fullscreen, windowed size, key
+// bindings); never stops start-up. A volume outside 0..2 or a window side
+// outside the windowed bounds is ignored; a key code that names no key leaves
+// that action its default, and the settings are then rewritten at once to
+// writePath, where settings are written (none when it is empty), which an
+// installed game's read path, its data folder, is not.
 // Always ends by handing seven bindings to the input system.
-void LoadSettings(const std::string& path);
+void LoadSettings(const std::string& path, const std::string& writePath);
 
 // Writes the current volumes, window mode and size and bindings, atomically. A
 // bus that does not exist writes the volume the file gave it (1 when none). A

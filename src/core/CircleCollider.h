@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 
@@ -30,6 +31,9 @@ class CircleCollider : public Module {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(name_), CEREAL_NVP(canMove_),
        CEREAL_NVP(destructible_), CEREAL_NVP(radius_), CEREAL_NVP(xOffset_), CEREAL_NVP(yOffset_));
+    CheckBoundsOnLoad(ar, {{"radius_", radius_, DataBounds::kSize},
+                           {"xOffset_", xOffset_, DataBounds::kOffset},
+                           {"yOffset_", yOffset_, DataBounds::kOffset}});
   }
 
   std::string name_ = "CircleCollider";

@@ -11,7 +11,8 @@
 struct FatalError : std::runtime_error {
   explicit FatalError(const std::string& message, std::string file = {})
       : std::runtime_error(message), file_(std::move(file)) {}
-  std::string file_;  // the damaged or missing file that stops the game; empty when no file is to blame
+  // The damaged or missing file that stops the game (several: one a line); empty when no file is to blame.
+  std::string file_;
 };
 
 // Runs build and returns what it returns; an EngineException from it becomes a

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include <cereal/details/helpers.hpp>
+
+#include "core/DataBounds.h"
 #include "core/EObject.h"
 #include "core/EngineException.h"
 #include "core/GameObjectManager.h"
@@ -32,17 +35,28 @@ std::string LevelFile(std::int32_t n) {
   return found == LevelFiles().end() ? "level " + std::to_string(n) : found->second;
 }
 
-// The record's object, placed; none when it cannot be built (a damaged or
-// missing object folder), which is said with the level file and the object.
+void SaySkipped(std::int32_t level, const LevelObject& record, const std::string& why) {
+  std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << why << std::endl;
+}
+
+// The record's object, placed; none when it lies out of bounds or its data
+// cannot be read (a damaged or missing object folder), which is said with the
+// level file and the object. Anything else (a stop, memory run out) is no
+// object's fault and goes on up.
 GameObject* BuildPlaced(const ObjectFactory& factory, const LevelObject& record, std::int32_t level) {
   try {
+    CheckBounds({{"pos_.x", record.pos_.x, DataBounds::kPosition},
+                 {"pos_.y", record.pos_.y, DataBounds::kPosition},
+                 {"pos_.z", record.pos_.z, DataBounds::kPosition}});
     GameObject* object = factory(record.name_);
     if (object) object->SetStartPosition(record.pos_);
     return object;
   } catch (const EngineException& e) {
-    std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << e.message_ << std::endl;
-  } catch (const std::exception& e) {
-    std::cerr << LevelFile(level) << ": object \"" << record.name_ << "\" was skipped: " << e.what() << std::endl;
+    SaySkipped(level, record, e.message_);
+  } catch (const cereal::Exception& e) {
+    SaySkipped(level, record, e.what());
+  } catch (const std::filesystem::filesystem_error& e) {
+    SaySkipped(level, record, e.what());
   }
   return nullptr;
 }

@@ -27,6 +27,7 @@ GameObject* BuildObject(std::int32_t type, const std::string& name);
 void LoadLevels(const std::string& folder);
 
 // Replaces every live object with the objects of level n (none for a number
-// the table lacks). An object that cannot be built is skipped, and said on
-// stderr with the level file and the object's name; the rest are built.
+// the table lacks). An object placed out of the game's bounds, or whose data
+// cannot be read (the game's error, the serialiser's or the file system's), is skipped, and said on stderr with the
+// level file and the object's name; the rest are built. Any other error goes on up.
 void LoadLevel(std::int32_t n);

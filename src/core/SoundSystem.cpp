@@ -1,6 +1,9 @@
 #include "core/SoundSystem.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <string_view>
 
 #include "core/EngineException.h"
 #include "core/FatalError.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr const char* kGuidsPath = "Assets/Sound/Quilm/Build/GUIDs.txt";
 constexpr const char* kBankFolder = "Assets/Sound/Quilm/Build/Desktop/";
 constexpr size_t kGuidPrefix = 39;  // "{GUID}" and one space
+constexpr std::string_view kBankPrefix = "bank:/";
+constexpr const char* kBankExtension = ".bank";
 
 void Check(audio::Result result, int code) {
   if (result != audio::Result::Ok) throw EngineException(code, audio::ErrorString(result));
@@ -46,6 +51,7 @@ void SoundSystem::ReleaseAll() {
 std::vector<std::string> SoundSystem::ParseGUIDs(const std::string& path) {
   std::vector<std::string> lines;
   if (!ReadLines(path, lines)) throw EngineException(17, "ParseGUIDs: failed to open GUIDs.txt!").About(path);
+  listedBanks_.clear();
   std::vector<std::string> busPaths;
   for (const std::string& line : lines) {
     const std::string fullPath = line.size() > kGuidPrefix ? line.substr(kGuidPrefix) : "";
@@ -56,6 +62,8 @@ std::vector<std::string> SoundSystem::ParseGUIDs(const std::string& path) {
       eventPaths_.emplace(shortName, fullPath);  // the first line with a name wins
     } else if (fullPath.size() < 2 || fullPath[1] != 'a') {
       busPaths.push_back(fullPath);
+    } else if (fullPath.starts_with(kBankPrefix) && fullPath.size() > kBankPrefix.size()) {
+      listedBanks_.push_back(fullPath.substr(kBankPrefix.size()));
     }
   }
   return busPaths;
@@ -83,9 +91,26 @@ void SoundSystem::InitializeFrom(const std::string& guidsPath, const std::string
     }
     banks_[position++] = BankEntry{bank, file};
   }
+  SayMissingBanks();
   for (size_t i = 0; i < busPaths.size(); ++i) {
     audio::Bus bus;
     if (studio_->getBus(busPaths[i], &bus) == audio::Result::Ok) buses_[static_cast<int>(i)] = bus;
+  }
+}
+
+// A bank the list names but the folder lacks leaves its events silent: said
+// once, here, by the file a reinstall brings back.
+void SoundSystem::SayMissingBanks() {
+  missingBanks_.clear();
+  for (const std::string& name : listedBanks_) {
+    const std::string file = (std::filesystem::path(bankFolder_) / (name + kBankExtension)).lexically_normal().string();
+    const bool loaded = std::any_of(banks_.begin(), banks_.end(), [&](const auto& entry) {
+      return std::filesystem::path(entry.second.path_).lexically_normal() == file;
+    });
+    if (loaded) continue;
+    missingBanks_.push_back(file);
+    std::cerr << "Initialize: the sound bank file " << file << " is missing (" << guidsPath_
+              << " lists bank:/" << name << "); its sounds stay silent." << std::endl;
   }
 }
 
@@ -110,16 +135,18 @@ ActiveSound* SoundSystem::FindByPath(const std::string& path) {
   return nullptr;
 }
 
-audio::EventDescription SoundSystem::GetEventDescription(const std::string& path) {
+bool SoundSystem::FindEvent(const std::string& path, audio::EventDescription& description) {
   if (!studio_) throw EngineException(4, audio::ErrorString(audio::Result::NotInitialized));
-  audio::EventDescription description;
   const audio::Result result = studio_->getEvent(path, &description);
+  // With a listed bank missing (said at start-up) an event in none of the
+  // others is taken to be one of its own: silent, and not said again.
+  if (result == audio::Result::EventNotFound && !missingBanks_.empty()) return false;
   if (result == audio::Result::EventNotFound) {
     throw EngineException(4, std::string(audio::ErrorString(result)) + " Event: \"" + path + "\", in no bank of " +
                                  bankFolder_);
   }
   Check(result, 4);
-  return description;
+  return true;
 }
 
 void SoundSystem::playOneShot(const std::string& name) { PlayThrough(name, true); }
@@ -128,7 +155,8 @@ void SoundSystem::playOnce(const std::string& name) { PlayThrough(name, false); 
 
 void SoundSystem::PlayThrough(const std::string& name, bool mustBeOneShot) {
   const std::string path = FullPath(name, "playOneShot");
-  const audio::EventDescription description = GetEventDescription(path);
+  audio::EventDescription description;
+  if (!FindEvent(path, description)) return;
   bool oneShot = false;
   Check(description.isOneshot(&oneShot), 9);
   if (!oneShot && mustBeOneShot) throw EngineException(6, "Event type should have been one-shot!");
@@ -147,7 +175,8 @@ void SoundSystem::startLoop(const std::string& name) {
     Check(listed->instance_.setPaused(false), 13);
     return;
   }
-  const audio::EventDescription description = GetEventDescription(path);
+  audio::EventDescription description;
+  if (!FindEvent(path, description)) return;
   bool oneShot = false;
   Check(description.isOneshot(&oneShot), 9);
   if (oneShot) throw EngineException(6, "Event type should not have been one-shot!");

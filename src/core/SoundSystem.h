@@ -47,7 +47,7 @@ class SoundSystem : public ISystem {
 
   // Initialize with other files (tests use fixture folders).
   void InitializeFrom(const std::string& guidsPath, const std::string& bankFolder);
-  // Fills eventPaths_ from the GUID list and returns its bus paths in file order.
+  // Fills eventPaths_ and listedBanks_ from the GUID list and returns its bus paths in file order.
   std::vector<std::string> ParseGUIDs(const std::string& path);
 
   audio::StudioSystem* studio_ = nullptr;
@@ -58,6 +58,8 @@ class SoundSystem : public ISystem {
   std::map<int, float> unfoundBusVolumes_;  // volumes the settings gave to positions without a bus
   std::list<ActiveSound> activeSounds_;
   std::string guidsPath_, bankFolder_;  // where Initialize read the names and the banks
+  std::vector<std::string> listedBanks_;   // the banks the GUID list names ("Master" for bank:/Master)
+  std::vector<std::string> missingBanks_;  // the files of listed banks the folder lacks
 
  private:
   SoundSystem() : ISystem("Sound System") {}
@@ -66,6 +68,8 @@ class SoundSystem : public ISystem {
   void PlayThrough(const std::string& name, bool mustBeOneShot);
   const std::string& FullPath(const std::string& name, const char* operation, const char* what = "event");
   ActiveSound* FindByPath(const std::string& path);
-  audio::EventDescription GetEventDescription(const std::string& path);
+  // The event's description; false when it is silent because its bank is missing.
+  bool FindEvent(const std::string& path, audio::EventDescription& description);
+  void SayMissingBanks();  // once, at start-up
   static SoundSystem* instance_;
 };

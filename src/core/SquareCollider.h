@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 
@@ -42,6 +43,10 @@ class SquareCollider : public Module {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(name_), CEREAL_NVP(canMove_),
        CEREAL_NVP(destructible_), CEREAL_NVP(width_), CEREAL_NVP(height_), CEREAL_NVP(xOffset_),
        CEREAL_NVP(yOffset_));
+    CheckBoundsOnLoad(ar, {{"width_", width_, DataBounds::kSize},
+                           {"height_", height_, DataBounds::kSize},
+                           {"xOffset_", xOffset_, DataBounds::kOffset},
+                           {"yOffset_", yOffset_, DataBounds::kOffset}});
   }
 
   std::string name_ = "SquareCollider";

@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 
@@ -25,6 +26,9 @@ class Transform : public Module {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(name_), CEREAL_NVP(scale_),
        CEREAL_NVP(rotation_), CEREAL_NVP(onTop_));
+    CheckBoundsOnLoad(ar, {{"scale_.x", scale_.x, DataBounds::kScale},
+                           {"scale_.y", scale_.y, DataBounds::kScale},
+                           {"rotation_", rotation_, DataBounds::kAngle}});
   }
 
   glm::vec4 position_{0.0f};  // world position; z is a draw depth where used; not saved

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // One line that keeps the player inside the level. A component of asymptote_
@@ -16,6 +17,8 @@ struct BoundaryLine {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(asymptote_), CEREAL_NVP(greaterThan_), CEREAL_NVP(isometric_));
+    CheckBoundsOnLoad(ar, {{"asymptote_.x", asymptote_.x, DataBounds::kPosition},
+                           {"asymptote_.y", asymptote_.y, DataBounds::kPosition}});
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 
@@ -18,6 +19,7 @@ class EditorModule : public Module {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(width_), CEREAL_NVP(height_));
+    CheckBoundsOnLoad(ar, {{"width_", width_, DataBounds::kSize}, {"height_", height_, DataBounds::kSize}});
   }
 
   std::string name_ = "EditorModule";  // not saved

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DataBounds.h"
 #include "gameplay/Behavior.h"
 
 // The elder spirit: carries its tuning only. Nothing requests a state of it,
@@ -16,6 +17,7 @@ class ElderKodamaBehavior : public Behavior {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Behavior", cereal::base_class<Behavior>(this)), CEREAL_NVP(speed_), CEREAL_NVP(followRange_));
+    CheckBoundsOnLoad(ar, {{"speed_", speed_, DataBounds::kSpeed}, {"followRange_", followRange_, DataBounds::kSize}});
   }
 
   float speed_ = 300.0f;

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "gameplay/SpawnInfo.h"
 
@@ -20,6 +21,11 @@ struct Encounter {
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(name_), CEREAL_NVP(lowerLeft_), CEREAL_NVP(upperRight_), CEREAL_NVP(barriers_),
        CEREAL_NVP(waves_));
+    CheckBoundsOnLoad(ar, {{"lowerLeft_.x", lowerLeft_.x, DataBounds::kPosition},
+                           {"lowerLeft_.y", lowerLeft_.y, DataBounds::kPosition},
+                           {"upperRight_.x", upperRight_.x, DataBounds::kPosition},
+                           {"upperRight_.y", upperRight_.y, DataBounds::kPosition}},
+                      "encounter \"" + name_ + "\"");
   }
 
   std::string name_;                          // for the reader of the data only

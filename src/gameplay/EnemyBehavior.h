@@ -4,6 +4,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "gameplay/Behavior.h"
 
 class GameObject;
@@ -57,6 +58,23 @@ class EnemyBehavior : public Behavior {
        CEREAL_NVP(behaviorDurationUpperBound_), CEREAL_NVP(moveWeight_), CEREAL_NVP(strafeWeight_),
        CEREAL_NVP(idleWeight_), CEREAL_NVP(dashWeight_), CEREAL_NVP(shootWeight_), CEREAL_NVP(retreatWeight_));
     if constexpr (Archive::is_loading::value) CheckWeights();
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"speed_", speed_, db::kSpeed},
+                           {"attackDamage_", static_cast<double>(attackDamage_), db::kCount},
+                           {"attackRange_", attackRange_, db::kSize},
+                           {"dashChargeTime_", dashChargeTime_, db::kTime},
+                           {"bulletSpeed_", bulletSpeed_, db::kSpeed},
+                           {"bulletDamage_", static_cast<double>(bulletDamage_), db::kCount},
+                           {"agroRange_", agroRange_, db::kSize},
+                           {"dashCD_", dashCD_, db::kTime},
+                           {"behaviorDurationLowerBound_", behaviorDurationLowerBound_, db::kTime},
+                           {"behaviorDurationUpperBound_", behaviorDurationUpperBound_, db::kTime},
+                           {"moveWeight_", static_cast<double>(moveWeight_), db::kCount},
+                           {"strafeWeight_", static_cast<double>(strafeWeight_), db::kCount},
+                           {"idleWeight_", static_cast<double>(idleWeight_), db::kCount},
+                           {"dashWeight_", static_cast<double>(dashWeight_), db::kCount},
+                           {"shootWeight_", static_cast<double>(shootWeight_), db::kCount},
+                           {"retreatWeight_", static_cast<double>(retreatWeight_), db::kCount}});
   }
 
   glm::vec4 targetPosition_{0.0f};   // aim point caught on entering Anticipation and Shoot

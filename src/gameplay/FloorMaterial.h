@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // One floor region choosing the footstep sound. Its y bounds are reversed
@@ -18,6 +19,10 @@ struct FloorMaterial {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(material_), CEREAL_NVP(isometric_), CEREAL_NVP(lowerLeft_), CEREAL_NVP(upperRight_));
+    CheckBoundsOnLoad(ar, {{"lowerLeft_.x", lowerLeft_.x, DataBounds::kPosition},
+                           {"lowerLeft_.y", lowerLeft_.y, DataBounds::kPosition},
+                           {"upperRight_.x", upperRight_.x, DataBounds::kPosition},
+                           {"upperRight_.y", upperRight_.y, DataBounds::kPosition}});
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 
@@ -25,6 +26,11 @@ class Hitpoints : public Module {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(currHP_), CEREAL_NVP(prevHP_),
        CEREAL_NVP(deltaHP_), CEREAL_NVP(minHP_), CEREAL_NVP(maxHP_));
+    CheckBoundsOnLoad(ar, {{"currHP_", static_cast<double>(currHP_), DataBounds::kCount},
+                           {"prevHP_", static_cast<double>(prevHP_), DataBounds::kCount},
+                           {"deltaHP_", static_cast<double>(deltaHP_), DataBounds::kChange},
+                           {"minHP_", static_cast<double>(minHP_), DataBounds::kCount},
+                           {"maxHP_", static_cast<double>(maxHP_), DataBounds::kCount}});
   }
 
   std::int32_t currHP_ = 0;

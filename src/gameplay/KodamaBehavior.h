@@ -3,6 +3,7 @@
 
 #include <cereal/types/string.hpp>
 
+#include "core/DataBounds.h"
 #include "gameplay/Behavior.h"
 
 class GameObject;
@@ -39,6 +40,7 @@ class KodamaBehavior : public Behavior {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Behavior", cereal::base_class<Behavior>(this)), CEREAL_NVP(Kodamatype_), CEREAL_NVP(speed_),
        CEREAL_NVP(followRange_));
+    CheckBoundsOnLoad(ar, {{"speed_", speed_, DataBounds::kSpeed}, {"followRange_", followRange_, DataBounds::kSize}});
   }
 
   float speed_ = 300.0f;          // follow speed, world units per second

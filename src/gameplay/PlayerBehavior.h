@@ -4,6 +4,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "gameplay/Behavior.h"
 
 class GraphicsModule;
@@ -38,6 +39,16 @@ class PlayerBehavior : public Behavior {
     ar(cereal::make_nvp("Behavior", cereal::base_class<Behavior>(this)), CEREAL_NVP(dashTime_),
        CEREAL_NVP(dashSpeed_), CEREAL_NVP(dashCooldown_), CEREAL_NVP(shootCooldown_), CEREAL_NVP(bulletSpeed_),
        CEREAL_NVP(deathTime_), CEREAL_NVP(IFramesTime_), CEREAL_NVP(dashDamage_), CEREAL_NVP(bulletDamage_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"dashTime_", dashTime_, db::kTime},
+                           {"dashSpeed_", dashSpeed_, db::kSpeed},
+                           {"dashCooldown_", dashCooldown_, db::kTime},
+                           {"shootCooldown_", shootCooldown_, db::kTime},
+                           {"bulletSpeed_", bulletSpeed_, db::kSpeed},
+                           {"deathTime_", deathTime_, db::kTime},
+                           {"IFramesTime_", IFramesTime_, db::kTime},
+                           {"dashDamage_", static_cast<double>(dashDamage_), db::kCount},
+                           {"bulletDamage_", static_cast<double>(bulletDamage_), db::kCount}});
   }
 
   // Timer indices in the owner's TimerModule, filled by the player object.

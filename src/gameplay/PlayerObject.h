@@ -3,6 +3,7 @@
 
 #include <cereal/cereal.hpp>
 
+#include "core/DataBounds.h"
 #include "core/GameObject.h"
 
 class PlayerBehavior;
@@ -21,6 +22,7 @@ struct PlayerControls {
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(up_), CEREAL_NVP(left_), CEREAL_NVP(down_), CEREAL_NVP(right_), CEREAL_NVP(dash_),
        CEREAL_NVP(shoot_), CEREAL_NVP(movementSpeed_));
+    CheckBoundsOnLoad(ar, {{"movementSpeed_", movementSpeed_, DataBounds::kSpeed}});
   }
 };
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DataBounds.h"
 #include "gameplay/Behavior.h"
 
 // A projectile's short life: it flies until its life time is over or it hits
@@ -26,6 +27,9 @@ class ProjectileBehavior : public Behavior {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("Behavior", cereal::base_class<Behavior>(this)), CEREAL_NVP(lifeTime_),
        CEREAL_NVP(fadeTime_), CEREAL_NVP(hitTime_));
+    CheckBoundsOnLoad(ar, {{"lifeTime_", lifeTime_, DataBounds::kTime},
+                           {"fadeTime_", fadeTime_, DataBounds::kTime},
+                           {"hitTime_", hitTime_, DataBounds::kTime}});
   }
 
   std::string animationName_;  // the animation of the current state

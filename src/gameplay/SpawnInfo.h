@@ -4,6 +4,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 class GameObject;
@@ -18,6 +19,10 @@ struct SpawnInfo {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(objectName), CEREAL_NVP(objectType), CEREAL_NVP(spawnPos));
+    CheckBoundsOnLoad(ar, {{"spawnPos.x", spawnPos.x, DataBounds::kPosition},
+                           {"spawnPos.y", spawnPos.y, DataBounds::kPosition},
+                           {"spawnPos.z", spawnPos.z, DataBounds::kPosition}},
+                      "spawn of \"" + objectName + "\"");
   }
 
   std::string objectName;      // selects the module files

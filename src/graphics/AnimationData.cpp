@@ -1,5 +1,6 @@
 #include "graphics/AnimationData.h"
 
+#include "core/DataBounds.h"
 #include "core/EngineException.h"
 #include "core/JsonList.h"
 
@@ -16,6 +17,10 @@ void ReadCheckedList(const std::string& path, std::vector<AnimationData>& list) 
       throw EngineException(25, "LoadAnimationList: " + path + ": animation " + row.animationName_ +
                                     " needs at least one frame and a frame time above 0");
     }
+    CheckBoundsInFile(path,
+                      {{"maxFrames_", static_cast<double>(row.maxFrames_), DataBounds::kFrames},
+                       {"frameDuration_", row.frameDuration_, DataBounds::kFrameTime}},
+                      "animation " + row.animationName_);
   }
   list = std::move(rows);
 }

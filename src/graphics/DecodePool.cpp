@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <system_error>
 
 DecodePool::DecodePool(size_t count, size_t workers, size_t ahead, Decoder decode)
     : count_(count), ahead_(std::max<size_t>(ahead, 1)), decode_(std::move(decode)) {
-  for (size_t i = 0; i < std::min(workers, count); ++i) {
+  // No more workers than pictures may be decoding at once: the rest would only wait.
+  for (size_t i = 0; i < std::min({workers, count, ahead_}); ++i) {
     try {
       threads_.emplace_back(&DecodePool::Work, this);
     } catch (const std::system_error&) {
@@ -29,12 +31,15 @@ size_t DecodePool::DefaultWorkers() {
   return cores > 2 ? cores - 1 : 1;
 }
 
-// A picture whose decoding throws (out of memory) is a picture that failed.
+// A picture whose decoding throws (out of memory) is a picture that failed,
+// through no fault of its file.
 DecodedImage DecodePool::DecodeGuarded(size_t index) const {
   try {
     return decode_(index);
-  } catch (const std::exception&) {
-    return DecodedImage();
+  } catch (const std::bad_alloc&) {
+    return DecodedImage::Failed("there was not enough memory to decode it");
+  } catch (const std::exception& e) {
+    return DecodedImage::Failed(e.what());
   }
 }
 

@@ -17,7 +17,8 @@ class DecodePool {
  public:
   using Decoder = std::function<DecodedImage(size_t index)>;
 
-  // Pictures 0 .. count-1; with no workers (or none that could start) Take decodes itself.
+  // Pictures 0 .. count-1, on at most `workers` threads, and never more than
+  // `ahead` or count; with none (or none that could start) Take decodes itself.
   DecodePool(size_t count, size_t workers, size_t ahead, Decoder decode);
   ~DecodePool();  // stops the workers and joins them
   DecodePool(const DecodePool&) = delete;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,17 +18,18 @@ constexpr long long kMaxPixels = 8192LL * 8192LL;
 constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 // The whole file, read once (it may be a pipe, which cannot be read twice);
-// false when it cannot be read or is beyond any picture's size.
-bool ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
+// the reason when it cannot be read or is beyond any picture's size.
+const char* ReadWhole(const std::string& path, std::vector<stbi_uc>& bytes) {
   FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
+  if (!file) return "the file is missing or cannot be opened";
   stbi_uc chunk[65536];
   size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= kMaxFileBytes) {
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   std::fclose(file);
-  return bytes.size() <= kMaxFileBytes;
+  if (bytes.size() > kMaxFileBytes) return "the file is larger than any picture of the game";
+  return bytes.empty() ? "the file is empty" : nullptr;
 }
 
 // False for a PNG with a chunk longer than the file: the decoder would grow
@@ -44,6 +47,21 @@ bool ChunksFit(const std::vector<stbi_uc>& bytes) {
   return true;
 }
 
+const char* const kCutShort = "the file is cut short or damaged";
+
+// Why the bytes are no picture the decoder may be given; empty when they may
+// be one, whose size is then read.
+std::string Unfit(const std::vector<stbi_uc>& bytes, int& width, int& height) {
+  if (!ChunksFit(bytes)) return kCutShort;
+  int channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+    return "the file is no picture the game can read";
+  }
+  if (width <= kMaxSide && height <= kMaxSide && static_cast<long long>(width) * height <= kMaxPixels) return "";
+  return "the picture's size, " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels, is beyond any the game draws";
+}
+
 // Stops at the first pixel that lets anything through, which in a sprite sheet
 // is usually in its first row.
 bool AllAlphaFull(const unsigned char* rgba, size_t pixels) {
@@ -57,21 +75,31 @@ bool AllAlphaFull(const unsigned char* rgba, size_t pixels) {
 
 void DecodedImage::Free::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
 
+DecodedImage DecodedImage::Failed(std::string reason) {
+  DecodedImage image;
+  image.failure_ = std::move(reason);
+  return image;
+}
+
 DecodedImage DecodedImage::FromFile(const std::string& path) {
   DecodedImage image;
+  image.fileDamaged_ = true;
   std::vector<stbi_uc> bytes;
-  if (!ReadWhole(path, bytes) || bytes.empty() || !ChunksFit(bytes)) return image;
+  if (const char* unread = ReadWhole(path, bytes)) {
+    image.failure_ = unread;
+    return image;
+  }
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  const bool sized = stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) &&
-                     width <= kMaxSide && height <= kMaxSide &&
-                     static_cast<long long>(width) * height <= kMaxPixels;
-  if (!sized) return image;
+  image.failure_ = Unfit(bytes, width, height);
+  if (!image.failure_.empty()) return image;
   image.pixels_.reset(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4));
-  if (image.pixels_) {
-    image.width_ = width;
-    image.height_ = height;
-    image.opaque_ = AllAlphaFull(image.pixels_.get(), static_cast<size_t>(width) * height);
+  if (!image.pixels_) {
+    image.failure_ = kCutShort;
+    return image;
   }
+  image.width_ = width;
+  image.height_ = height;
+  image.opaque_ = AllAlphaFull(image.pixels_.get(), static_cast<size_t>(width) * height);
   return image;
 }

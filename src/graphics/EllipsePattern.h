@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "graphics/MovementPattern.h"
 
@@ -15,6 +16,18 @@ class EllipsePattern : public MovementPattern {
     ar(CEREAL_NVP(minCenter_), CEREAL_NVP(rangeCenter_), CEREAL_NVP(minXAxis_), CEREAL_NVP(rangeXAxis_),
        CEREAL_NVP(minYAxis_), CEREAL_NVP(rangeYAxis_), CEREAL_NVP(minAngleVel_), CEREAL_NVP(rangeAngleVel_),
        CEREAL_NVP(clockwise_), CEREAL_NVP(randomDistrib_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"minCenter_.x", minCenter_.x, db::kOffset},
+                           {"minCenter_.y", minCenter_.y, db::kOffset},
+                           {"rangeCenter_.x", rangeCenter_.x, db::kOffset},
+                           {"rangeCenter_.y", rangeCenter_.y, db::kOffset},
+                           {"minXAxis_", minXAxis_, db::kOffset},
+                           {"rangeXAxis_", rangeXAxis_, db::kOffset},
+                           {"minYAxis_", minYAxis_, db::kOffset},
+                           {"rangeYAxis_", rangeYAxis_, db::kOffset},
+                           {"minAngleVel_", minAngleVel_, db::kSpeed},
+                           {"rangeAngleVel_", rangeAngleVel_, db::kSpeed}},
+                      "an ellipse pattern");
   }
 
   glm::vec4 minCenter_{0.0f};  // centre offset from the particle

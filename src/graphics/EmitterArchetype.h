@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataBounds.h"
 #include "graphics/FrameData.h"
 
 // One particle file: what an emitter made from it emits and how.
@@ -13,6 +14,8 @@ struct EmitterArchetype {
     ar(CEREAL_NVP(name_), CEREAL_NVP(mesh_), CEREAL_NVP(isAnimated_), CEREAL_NVP(assets_), CEREAL_NVP(frameData_),
        CEREAL_NVP(emitOnObj_), CEREAL_NVP(emitsGrad_), CEREAL_NVP(emitsIndef_), CEREAL_NVP(minTotal_),
        CEREAL_NVP(rangeTotal_), CEREAL_NVP(minEmission_), CEREAL_NVP(rangeEmission_));
+    CheckBoundsOnLoad(ar, {{"minEmission_", minEmission_, DataBounds::kRate},
+                           {"rangeEmission_", rangeEmission_, DataBounds::kRate}});
   }
 
   std::string name_;

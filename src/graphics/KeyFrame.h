@@ -2,6 +2,7 @@
 #include <cereal/cereal.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // One stage of a particle's life: the ranges it draws its duration, placement,
@@ -14,6 +15,27 @@ struct KeyFrame {
        CEREAL_NVP(minAccelMag_), CEREAL_NVP(rangeAccelMag_), CEREAL_NVP(minInitDir_), CEREAL_NVP(rangeInitDir_),
        CEREAL_NVP(minRotVel_), CEREAL_NVP(rangeRotVel_), CEREAL_NVP(minRotAccel_), CEREAL_NVP(rangeRotAccel_),
        CEREAL_NVP(opacity_), CEREAL_NVP(opacityVel_), CEREAL_NVP(opacityAccel_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"minDuration_", minDuration_, db::kTime},
+                           {"rangeDuration_", rangeDuration_, db::kTime},
+                           {"minInitPos_.x", minInitPos_.x, db::kOffset},
+                           {"minInitPos_.y", minInitPos_.y, db::kOffset},
+                           {"rangeInitPos_.x", rangeInitPos_.x, db::kOffset},
+                           {"rangeInitPos_.y", rangeInitPos_.y, db::kOffset},
+                           {"minVelMag_", minVelMag_, db::kSpeed},
+                           {"rangeVelMag_", rangeVelMag_, db::kSpeed},
+                           {"minVelDir_", minVelDir_, db::kAngle},
+                           {"rangeVelDir_", rangeVelDir_, db::kAngle},
+                           {"minAccelMag_", minAccelMag_, db::kFactor},
+                           {"rangeAccelMag_", rangeAccelMag_, db::kFactor},
+                           {"minInitDir_", minInitDir_, db::kAngle},
+                           {"rangeInitDir_", rangeInitDir_, db::kAngle},
+                           {"minRotVel_", minRotVel_, db::kSpeed},
+                           {"rangeRotVel_", rangeRotVel_, db::kSpeed},
+                           {"minRotAccel_", minRotAccel_, db::kFactor},
+                           {"rangeRotAccel_", rangeRotAccel_, db::kFactor},
+                           {"opacity_", opacity_, db::kFactor}},
+                      "a keyframe");
   }
 
   float minDuration_ = 0.0f;  // seconds in this stage

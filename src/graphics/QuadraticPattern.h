@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "graphics/MovementPattern.h"
 
@@ -15,6 +16,14 @@ class QuadraticPattern : public MovementPattern {
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(minExtremaDuration_), CEREAL_NVP(rangeExtremaDuration_), CEREAL_NVP(minExtremaPos_),
        CEREAL_NVP(rangeExtremaPos_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"minExtremaDuration_", minExtremaDuration_, db::kTime},
+                           {"rangeExtremaDuration_", rangeExtremaDuration_, db::kTime},
+                           {"minExtremaPos_.x", minExtremaPos_.x, db::kOffset},
+                           {"minExtremaPos_.y", minExtremaPos_.y, db::kOffset},
+                           {"rangeExtremaPos_.x", rangeExtremaPos_.x, db::kOffset},
+                           {"rangeExtremaPos_.y", rangeExtremaPos_.y, db::kOffset}},
+                      "a quadratic pattern");
   }
 
   float minExtremaDuration_ = 0.0f;  // seconds to the top

@@ -1,6 +1,7 @@
 #pragma once
 #include <cereal/cereal.hpp>
 
+#include "core/DataBounds.h"
 #include "graphics/MovementPattern.h"
 
 // A sine wave along the particle's direction.
@@ -13,6 +14,12 @@ class SinWavePattern : public MovementPattern {
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(minAmplitude_), CEREAL_NVP(rangeAmplitude_), CEREAL_NVP(minPeriod_), CEREAL_NVP(rangePeriod_),
        CEREAL_NVP(flipAmplitude_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar, {{"minAmplitude_", minAmplitude_, db::kOffset},
+                           {"rangeAmplitude_", rangeAmplitude_, db::kOffset},
+                           {"minPeriod_", minPeriod_, db::kSpeed},
+                           {"rangePeriod_", rangePeriod_, db::kSpeed}},
+                      "a sine wave pattern");
   }
 
   float minAmplitude_ = 0.0f;

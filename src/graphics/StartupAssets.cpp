@@ -22,6 +22,8 @@ void LoadStartupAssets() {
   for (const TextureInfo& entry : SplashAndLoadingTextures) {
     textures->LoadTexture(entry.path_, entry.name_, entry.rows_, entry.cols_);
   }
+  // The first screens would show holes where their art is: a damaged install stops here.
+  textures->StopIfUnreadable();
   AnimationManager* animations = AnimationManager::GetInstance();
   for (const AnimationData& animation : SplashAndLoadingAnimations) animations->AddAnimation(animation);
   textures->StartLoader();

@@ -2,11 +2,13 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <iostream>
 #include <system_error>
 #include <vector>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "graphics/DecodePool.h"
 #include "graphics/DecodedImage.h"
 #include "graphics/GlTextureBackend.h"
@@ -81,7 +83,7 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
   // like an unreadable file, never a silent texture 0.
   if (shared && !backend_->MakeCurrent(context)) {
     SayContextFailureOnce();
-    AddFailure(name);
+    AddFailure(name, path, nullptr);
     Register(name, record);
     return;
   }
@@ -91,7 +93,7 @@ void TextureManager::Load(const std::string& path, const std::string& name, uint
     record.height_ = image.Height();
     record.opaque_ = image.Opaque();
   } else {
-    AddFailure(name);
+    AddFailure(name, path, &image);
   }
   Register(name, record);
 }
@@ -103,9 +105,17 @@ void TextureManager::SayContextFailureOnce() {
             << std::flush;
 }
 
-void TextureManager::AddFailure(const std::string& name) {
+void TextureManager::AddFailure(const std::string& name, const std::string& path, const DecodedImage* image) {
   std::lock_guard<std::mutex> lock(mutex_);
-  errors_ += "Failed to read texture \"" + name + "\"!\n";
+  const std::string line = "Failed to read texture \"" + name + "\"!";
+  if (!image || !image->FileIsDamaged()) {
+    errors_ += line + (image && !image->Failure().empty() ? " " + path + ": " + image->Failure() : "") + "\n";
+    return;
+  }
+  unreadable_.push_back(path + ": " + line + " (" + image->Failure() + ")");
+  if (std::find(unreadableFiles_.begin(), unreadableFiles_.end(), path) == unreadableFiles_.end()) {
+    unreadableFiles_.push_back(path);
+  }
 }
 
 void TextureManager::Register(const std::string& name, const Texture& record) {
@@ -173,8 +183,24 @@ void TextureManager::LoadRangeHere() {
   ++finished_;
 }
 
+void TextureManager::StopIfUnreadable() {
+  std::vector<std::string> lines, files;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines.swap(unreadable_);
+    files.swap(unreadableFiles_);
+  }
+  if (lines.empty()) return;
+  std::string message = "Pictures of the game cannot be read:";
+  for (const std::string& line : lines) message += "\n" + line;
+  std::string named;
+  for (const std::string& file : files) named += (named.empty() ? "" : "\n") + file;
+  throw FatalError(message, named);
+}
+
 void TextureManager::FinishLoading() {
   JoinLoaders();
+  StopIfUnreadable();
   std::string errors;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -14,6 +14,7 @@
 #include "graphics/TextureBackend.h"
 
 class DecodePool;
+class DecodedImage;
 
 // One registered texture.
 struct Texture {
@@ -44,8 +45,13 @@ class TextureManager {
   // loads on the main thread when no loader thread can be had.
   void StartLoader();
   void LoadTextureRange(size_t start, size_t end, size_t stride, SDL_GLContext context);  // loader body
-  // Joins the loader, deletes its context, then throws the collected failures once (code 22).
+  // Joins the loader, deletes its context, then stops the game (FatalError)
+  // naming every picture file that could not be read; failures that are no
+  // file's (a loader without its context) are thrown once as code 22.
   void FinishLoading();
+  // Stops the game (FatalError) when a picture loaded so far could not be
+  // read: a damaged install, named file by file in one message.
+  void StopIfUnreadable();
   // The window is closing: the loader stops after its current texture and is joined.
   void StopLoader();
 
@@ -69,16 +75,19 @@ class TextureManager {
   void Load(const std::string& path, const std::string& name, uint32_t rows, uint32_t cols,
             bool shared, SDL_GLContext context, DecodePool* pool, size_t index);
   void SayContextFailureOnce();  // the backend's reason on stderr, once a loading
-  void AddFailure(const std::string& name);
+  // The failure line; for a picture whose file is to blame, the file too.
+  void AddFailure(const std::string& name, const std::string& path, const DecodedImage* image);
   void Register(const std::string& name, const Texture& record);
   void LoadRangeHere();
   void JoinLoaders();
 
   std::map<std::string, std::unique_ptr<Texture>> textures_;
   std::string errors_;
+  std::vector<std::string> unreadable_;  // one line per picture file that could not be read
+  std::vector<std::string> unreadableFiles_;  // those files, each once, in the order met
   std::vector<SDL_GLContext> loaderContexts_;
   std::vector<std::thread> loaderThreads_;
-  mutable std::mutex mutex_;  // guards textures_ and errors_
+  mutable std::mutex mutex_;  // guards textures_, errors_ and the unreadable pictures
   std::atomic<bool> stop_{false};
   bool contextFailureSaid_ = false;  // written by the one thread that loads
   std::unique_ptr<TextureBackend> backend_;

@@ -47,7 +47,13 @@ std::string ErrorDialog::Text(const std::string& error, const std::string& file)
   for (std::string line; std::getline(lines, line);) Wrap(line, text);
   if (!file.empty()) {
     text += "\n";
-    Wrap("A file of the game is missing or damaged: " + file, text);
+    if (file.find('\n') == std::string::npos) {
+      Wrap("A file of the game is missing or damaged: " + file, text);
+    } else {
+      Wrap("Files of the game are missing or damaged:", text);
+      std::istringstream files(file);
+      for (std::string one; std::getline(files, one);) Wrap(one, text);
+    }
     Wrap("Reinstalling the game should mend it.", text);
   }
   text.pop_back();  // the last line's newline

@@ -8,8 +8,9 @@ class ErrorDialog {
  public:
   static constexpr const char* kTitle = "Quilm: error";
 
-  // The box's text: the error, and for a damaged or missing file that file and
-  // the advice to reinstall; long lines wrapped to fit a box on any screen.
+  // The box's text: the error, and for a damaged or missing file (or several,
+  // one a line) the files and the advice to reinstall; long lines wrapped to
+  // fit a box on any screen.
   static std::string Text(const std::string& error, const std::string& file);
 
   // Shows the box and waits until the player closes it. False, at once, when

@@ -112,6 +112,14 @@ std::string FileLocations::ReadPath(const std::string& relative) {
 
 bool FileLocations::Installed() { return installed; }
 
+bool FileLocations::Staged() { return !installed && HoldsData("."); }
+
+std::string FileLocations::ShownWritePath(const std::string& relative) {
+  if (!installed) return Shown(relative);
+  const std::string path = PlayerPath(relative);
+  return path.empty() ? "" : Shown(path);
+}
+
 void FileLocations::UseHomes(const std::string& config, const std::string& data) {
   installed = true;
   configHome = config;

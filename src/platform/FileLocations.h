@@ -26,6 +26,11 @@ class FileLocations {
   static std::string ReadPath(const std::string& relative);
 
   static bool Installed();
+  // Run from a staged tree: the working folder holds the data and keeps what the game writes.
+  static bool Staged();
+  // Where a file the game writes goes, absolute, as a message names it; no
+  // folder is made. "" when there is no home to keep it in.
+  static std::string ShownWritePath(const std::string& relative);
 
   // The folders of the installed mode (tests): settings under configHome,
   // everything else under dataHome; empty means no home to write to.

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // The class an element's file names, as its type_ number.
@@ -77,6 +78,11 @@ class BaseUI {
   void load(Archive& ar) {
     ar(CEREAL_NVP(type_), CEREAL_NVP(layer_), CEREAL_NVP(textureName_), CEREAL_NVP(position_),
        CEREAL_NVP(rotation_), CEREAL_NVP(scale_));
+    CheckBounds({{"position_.x", position_.x, DataBounds::kPosition},
+                 {"position_.y", position_.y, DataBounds::kPosition},
+                 {"rotation_", rotation_, DataBounds::kAngle},
+                 {"scale_.x", scale_.x, DataBounds::kScale},
+                 {"scale_.y", scale_.y, DataBounds::kScale}});
   }
 
   int state_ = -1;

@@ -4,7 +4,10 @@
 # with status 1 on SIGTERM) or stops with status 2 and a stderr line naming the
 # file. It never crashes, hangs or trips a sanitizer, never shows a menu whose
 # Play opens nothing, never writes one line over and over, and no file but
-# Quilm.ini (which it means to write) changes. The pad test hook aimed at what
+# Quilm.ini (which it means to write) changes. A number out of the game's
+# bounds is refused naming the file, the record and the value. A picture of the shipped lists
+# that cannot be read is a damaged install: the game stops (status 2) once its
+# list is loaded, naming every such file. The pad test hook aimed at what
 # no test means it to follow (a FIFO with no writer, a device, a huge file with
 # no newline) says so once and never blocks or slows the game. The game is
 # judged by what it does, not by how soon: a slow start on a busy machine is
@@ -43,6 +46,9 @@ damage() {
     negative) edit "$file" 's/: ([0-9])/: -\1/g' ;;
     missing) rm -f "$file" ;;
     emptied) rm -f "$file"/* ;;
+    pngsbinary) for png in "$file"/*.png; do replace "$png" sh -c 'head -c 700 /dev/urandom'; done ;;
+    # A PNG whose header claims 65536 pixels across: more than the loader takes.
+    hugeside) replace "$file" sh -c 'head -c 16 "$0"; printf "\000\001\000\000"; tail -c +21 "$0"' ;;
     zerorows) edit "$file" '0,/"rows_": 1/s//"rows_": 0/' ;;
     hugegrid) edit "$file" '0,/"rows_": 1, "cols_": 1/s//"rows_": 100000, "cols_": 100000/' ;;
     nosquare) edit "$file" 's/square1x1/square1x2/' ;;
@@ -52,6 +58,13 @@ damage() {
     nofolder) edit "$file" '0,/"KodamaTree"/s//"NoSuchTree"/' ;;
     nanvolume) edit "$file" '0,/^(bus\tbus:\/\t-\t)1$/s//\1nan/' ;;
     nogoodevil) edit "$file" '/GoodEvil/d' ;;
+    # One number no level could mean, well inside a float's range.
+    bigscale) edit "$file" '0,/"x": [0-9.]+/s//"x": 1e30/' ;;
+    farplace) edit "$file" '0,/"x": 980,/s//"x": 5000000,/' ;;
+    fastspeed) edit "$file" '0,/"speed_": [0-9.]+/s//"speed_": 1e9/' ;;
+    endlessframe) edit "$file" '0,/"frameDuration_": [0-9.]+/s//"frameDuration_": 1e9/' ;;
+    backwardtime) edit "$file" '0,/"minDuration_": [0-9.]+/s//"minDuration_": -1/' ;;
+    spinning) edit "$file" '0,/"rotation_": [0-9.]+/s//"rotation_": 1e9/' ;;
     # The pad test hook aimed at FILE (or a device), made as named.
     padfifo) mkfifo "$file" && export QUILM_TEST_PAD=$file ;;
     padzero) export QUILM_TEST_PAD=/dev/zero ;;
@@ -123,7 +136,8 @@ no_line_repeated() {
 }
 
 # run_case FILE HOW GOAL [SAID]: one damaged tree, one run, judged. GOAL is
-# how far a player goes: menu (its Play opens the tutorial), level or win;
+# how far a player goes: menu (its Play opens the tutorial), level or win; or
+# stop: the damage is a damaged install, which must end the game with status 2.
 # SAID is a text stderr must hold, by default the file's path when the game stops.
 run_case() {
   local file=$1 how=$2 goal=$3 expect=${4:-}
@@ -135,6 +149,7 @@ run_case() {
   if ! until_said "Menu Initialize" 60 && running; then
     fail "$CASE: neither the menu nor an exit within $WAITED s (the machine was too slow, or a hang)"
   fi
+  if running && [ "$goal" = stop ]; then fail "$CASE: the menu shows over a damaged install"; fi
   if running; then press_play; fi
   if running && [ "$goal" = menu ] && ! until_said "Tutorial Initialize" 30 && running; then
     fail "$CASE: Play left the menu for nothing (the machine was too slow, or a dead screen)"
@@ -160,6 +175,7 @@ run_case() {
     137) fail "$CASE: killed from outside (the machine out of memory?): $(tail -c 300 "$SCRATCH/stderr.txt")" ;;
     *) fail "$CASE: status $GAME_STATUS (crash?): $(tail -c 300 "$SCRATCH/stderr.txt")" ;;
   esac
+  if [ "$goal" = stop ] && [ "$GAME_STATUS" -ne 2 ]; then fail "$CASE: a damaged install ended with status $GAME_STATUS, not 2"; fi
   case $how in
     empty | truncated) if [ "$GAME_STATUS" -eq 2 ] && [[ $file == *.json ]]; then
         grep -qF "(at offset " <<<"$told" || fail "$CASE: the parser's reason and offset are not said: ${told:0:300}"
@@ -186,8 +202,12 @@ chunks=Assets/Environment/Backgrounds/Overworld1
 aimed=(
   "Data/AllTextures.json|zerorows|menu|"
   "Data/AllTextures.json|hugegrid|menu|"
-  "$chunks/Overworld1_1.png|missing|level|$chunks"
-  "$chunks/Overworld1_1.png|binary|level|"
+  "$chunks/Overworld1_1.png|missing|stop|$chunks"
+  "$chunks/Overworld1_1.png|binary|stop|"
+  "$chunks|pngsbinary|stop|$chunks/Overworld1_16.png: Failed to read texture"
+  "Assets/UI/ui_HeartFull.png|hugeside|stop|(the picture's size, 65536 x"
+  "Assets/Screens/FMOD.png|truncated|stop|"
+  "Assets/Screens/loadingscreen.png|missing|stop|"
   "Data/AllMeshes.json|nosquare|menu|"
   "Assets/Shaders/fragmentShader.frag|binary|menu|fragmentShader.frag"
   "Assets/Shaders/fragmentShader.frag|nulled|menu|fragmentShader.frag"
@@ -203,10 +223,17 @@ aimed=(
   "$bank/Master.bank|binary|menu|"
   "$bank/Master.bank|nanvolume|menu|"
   "$bank/SFX.bank|truncated|menu|"
-  "$bank/Music.bank|missing|level|Event: \"event:/Music/Music\", in no bank of $bank/"
+  "$bank/Music.bank|missing|level|the sound bank file $bank/Music.bank is missing"
+  "$bank/SFX.bank|missing|level|the sound bank file $bank/SFX.bank is missing"
   "$guids|nogoodevil|win|Name: \"GoodEvil\", not in $guids"
-  "Assets/UI/ui_HeartEmpty.png|missing|level|"
-  "Assets/UI/ui_HeartEmpty.png|binary|level|"
+  "Assets/UI/ui_HeartEmpty.png|missing|stop|"
+  "Assets/UI/ui_HeartEmpty.png|binary|stop|"
+  "Data/Objects/Tree1/Transform.json|bigscale|level|object \"Tree1\" was skipped: Data/Objects/Tree1/Transform.json: scale_.x 1e+30 is not a scale"
+  "Data/Levels/Level2/objects.json|farplace|level|object \"KodamaTree\" was skipped: pos_.x 5e+06 is not a position"
+  "Data/Objects/Kodama1/Behavior.json|fastspeed|level|Data/Objects/Kodama1/Behavior.json: speed_ 1e+09 is not a speed"
+  "Data/AllAnimations.json|endlessframe|stop|animation ui_ButtonPlayHoverStart: frameDuration_ 1e+09 is not a frame time"
+  "Data/Particles/Embers.json|backwardtime|stop|a keyframe: minDuration_ -1 is not a time"
+  "Data/UI/MainMenu/PlayButton.json|spinning|stop|rotation_ 1e+09 is not an angle"
   "pad-hook|padfifo|menu|/pad-hook\" is not a regular file"
   "pad-hook|padzero|menu|pad script: \"/dev/zero\" is not a regular file"
   "pad-hook|padhuge|menu|holds a line longer than 4096 bytes"

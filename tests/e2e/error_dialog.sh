@@ -3,7 +3,8 @@
 # titled "Quilm: error" and is held there until the player closes it: the
 # game's own window hidden behind it, so the box is what shows. Return closes
 # it, and the game ends with status 2 and the file named on stderr. Once before
-# the window opened (the mesh list), once after (a shader). The boxes are kept
+# the window opened (the mesh list), once after (a shader), once when the
+# loading screen has read its pictures (one cannot be read). The boxes are kept
 # as screenshots in build/e2e-shots/error_dialog, for a reader.
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=dummy
@@ -16,6 +17,7 @@ unset QUILM_NO_ERROR_DIALOG
 cases=(
   "Data/AllMeshes.json|empty|before_the_window"
   "Assets/Shaders/ObjectShader.vert|missing|after_the_window"
+  "Assets/UI/ui_HeartEmpty.png|empty|after_the_loading_screen"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r file how name <<<"$row"

@@ -52,6 +52,13 @@ quit_by_signal() {
 grep -qxE 'quilm [0-9]+\.[0-9]+\.[0-9]+' "$SCRATCH/version.txt" || fail "--version said: $(cat "$SCRATCH/version.txt")"
 "$game" --help >"$SCRATCH/help.txt" || fail "--help: status $?"
 grep -q "^Usage: quilm" "$SCRATCH/help.txt" || fail "--help said: $(cat "$SCRATCH/help.txt")"
+# --help names the folders the run would use: the XDG ones installed, the working folder staged.
+XDG_CONFIG_HOME=$SCRATCH/cfg XDG_DATA_HOME=$SCRATCH/dat "$game" --help >"$SCRATCH/help.txt"
+grep -qF "Settings are kept in $SCRATCH/cfg/quilm/Quilm.ini" "$SCRATCH/help.txt" && grep -qF "$SCRATCH/dat/quilm/AllCredits.json" "$SCRATCH/help.txt" ||
+  fail "installed --help does not name its folders: $(tail -n 3 "$SCRATCH/help.txt")"
+(cd "$QUILM_RUN_DIR" && ./quilm --help) >"$SCRATCH/help.txt"
+grep -qF "Run from a staged tree: settings are kept in $(cd "$QUILM_RUN_DIR" && pwd -P)/Quilm.ini" "$SCRATCH/help.txt" ||
+  fail "staged --help does not name its working folder: $(tail -n 3 "$SCRATCH/help.txt")"
 set +e; "$game" --fly >"$SCRATCH/unknown.txt" 2>"$SCRATCH/unknown_err.txt"; status=$?; set -e
 [ "$status" -eq 2 ] && [ ! -s "$SCRATCH/unknown.txt" ] && grep -q "^Usage: quilm" "$SCRATCH/unknown_err.txt" &&
   grep -qF -- "--fly" "$SCRATCH/unknown_err.txt" || fail "unknown option: status $status, $(cat "$SCRATCH/unknown_err.txt")"
@@ -118,6 +125,21 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME
 run_installed "$home"
 quit_by_signal "default folders"
 [ -f "$home/.config/quilm/Quilm.ini" ] || fail "no ~/.config/quilm/Quilm.ini"
+
+# A Quilm.ini shipped beside the data (a packager's defaults) holding a key
+# code that names no key: the game reads it while the player has none, and
+# the rewrite at load goes to the player's config folder, never into the install.
+shipped=$'[Controls]\nUp=999\n'
+printf '%s' "$shipped" >"$data/Quilm.ini"
+fresh=$SCRATCH/fresh-home
+mkdir -p "$fresh"
+run_installed "$fresh"
+wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+grep -qx "Up=87" "$fresh/.config/quilm/Quilm.ini" 2>/dev/null || fail "the rewrite at load did not go to the config folder"
+kill -TERM "$GAME_PID"
+wait_for_exit 30
+[ "$(cat "$data/Quilm.ini")" = "${shipped%$'\n'}" ] || fail "the install's Quilm.ini was rewritten: $(cat "$data/Quilm.ini")"
+rm -f "$data/Quilm.ini"
 
 # No home, and a home that cannot be written to (a file, so root cannot either):
 # said once, and the game plays on and ends as usual.

@@ -5,8 +5,8 @@
 // read must be written back in full.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return fuzz::ReadAsFile(data, size, "Quilm.ini", [] {
-    LoadSettings("Quilm.ini");
+    LoadSettings("Quilm.ini", "Quilm.ini");
     SaveSettings("Quilm.ini");
-    LoadSettings("Quilm.ini");
+    LoadSettings("Quilm.ini", "Quilm.ini");
   });
 }

@@ -103,7 +103,7 @@ TEST_F(StartupAssetsTest, MeshesAreUnitQuadsByNameAndMissingOnesAreNamed) {
 }
 
 TEST_F(StartupAssetsTest, LoaderFillsTheRegistryWhileTheMainThreadKeepsDrawing) {
-  SplashAndLoadingTextures = {{"splash", green_, 1, 1}, {"splashGone", dir_.path() + "/no.png", 1, 1}};
+  SplashAndLoadingTextures = {{"splash", green_, 1, 1}};
   AddSlowImages(40);
   AllTextures.push_back({"halves", halves_, 2, 1});
   AllTextures.push_back({"lost", dir_.path() + "/lost.png", 1, 1});
@@ -125,8 +125,12 @@ TEST_F(StartupAssetsTest, LoaderFillsTheRegistryWhileTheMainThreadKeepsDrawing) 
   EXPECT_GT(framesWhileLoading, 0);
   EXPECT_EQ(textures->loaded_, 42);
 
-  EXPECT_EQ(FinishLoadingText(), "Failed to read texture \"splashGone\"!\nFailed to read texture \"lost\"!\n");
-  EXPECT_EQ(FinishLoadingText(), "");
+  try {
+    textures->FinishLoading();
+    ADD_FAILURE() << "a missing picture did not stop the game";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.file_, dir_.path() + "/lost.png");
+  }
   EXPECT_EQ(TextureGetWidth("lost"), 1);
   EXPECT_EQ(TextureGetWidth("noise39"), 512);
 
@@ -148,6 +152,22 @@ TEST_F(StartupAssetsTest, LoaderFillsTheRegistryWhileTheMainThreadKeepsDrawing) 
     EXPECT_EQ(bottom, c.bottom) << c.type << " " << c.uvScaleY << " " << c.uvTranslY;
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(StartupAssetsTest, ASplashPictureThatCannotBeReadStopsTheGameBeforeTheLoaderStarts) {
+  const std::string gone = dir_.path() + "/FMOD.png";
+  SplashAndLoadingTextures = {{"Splash", green_, 1, 1}, {"FMOD", gone, 1, 1}};
+  AllTextures = {{"halves", halves_, 2, 1}};
+  GraphicsClient* client = GraphicsClient::GetInstance();
+  client->fullscreen_ = false;
+  try {
+    client->Initialize();
+    ADD_FAILURE() << "the splash went on without its picture";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.file_, gone);
+    EXPECT_NE(std::string(e.what()).find(gone + ": Failed to read texture \"FMOD\"!"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(TextureManager::GetInstance()->total_, 0) << "the loader was started";
 }
 
 TEST_F(StartupAssetsTest, ClosingTheWindowStopsTheLoaderFirst) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/FileLocations.h"
+#include "support/TempDir.h"
 #include "support/GlmPrint.h"
 
 namespace {
@@ -43,11 +46,43 @@ TEST(CommandLine, AnswersItsOptionsAndRefusesOthers) {
                         Case{{"quilm", "--help"}, 0, kUsage, ""},
                         Case{{"quilm", "-h"}, 0, kUsage, ""},
                         Case{{"quilm", "--version", "--help"}, 0, version, ""},
+                        Case{{"quilm", "--help", "--version"}, 0, kUsage, ""},
                         Case{{"quilm", "--fly"}, 2, "", "quilm: unknown option '--fly'\n" + kUsage},
                         Case{{"quilm", "--version", "level2"}, 2, "", "quilm: unknown option 'level2'\n" + kUsage},
                         Case{{"quilm", ""}, 2, "", "quilm: unknown option ''\n" + kUsage}}) {
     Check(c);
   }
+}
+
+// What --help says of the folders, after the rest of the usage.
+std::string HelpFolders() {
+  std::ostringstream out, err;
+  GameOptions options;
+  const char* args[] = {"quilm", "--help"};
+  AnswerCommandLine(2, args, out, err, options);
+  const std::string help = out.str();
+  const size_t at = help.find("over Quilm.ini for this run");
+  return at == std::string::npos ? help : help.substr(help.find('\n', at) + 1);
+}
+
+TEST(CommandLine, HelpNamesTheFoldersThisRunKeepsItsFilesIn) {
+  TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(HelpFolders(),
+            "Installed, the game keeps its settings in $XDG_CONFIG_HOME/quilm/Quilm.ini\n"
+            "(by default ~/.config/quilm/) and the credits in $XDG_DATA_HOME/quilm/.\n")
+      << "no data here: where an installed game would keep them";
+  dir.Write("Data/AllPaths.json", "{}");
+  EXPECT_EQ(HelpFolders(), "Run from a staged tree: settings are kept in " + dir.path() + "/Quilm.ini\nand the credits in " +
+                               dir.path() + "/Data/AllCredits.json.\n");
+  FileLocations::UseHomes("/home/p/.config/quilm", "/home/p/.local/share/quilm");
+  EXPECT_EQ(HelpFolders(), "Settings are kept in /home/p/.config/quilm/Quilm.ini\n"
+                           "and the credits in /home/p/.local/share/quilm/AllCredits.json.\n");
+  FileLocations::UseHomes("", "");
+  EXPECT_EQ(HelpFolders(), "There is no home folder (HOME is not set): settings and credits are not kept.\n");
+  FileLocations::UseWorkingFolder();
+  std::filesystem::current_path(before);
 }
 
 TEST(CommandLine, WindowOptionsStartTheGameWithTheModeAndSizeGiven) {

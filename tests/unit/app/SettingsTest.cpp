@@ -33,7 +33,10 @@ class SettingsTest : public ::testing::Test {
   static bool Fullscreen() { return GraphicsClient::GetInstance()->fullscreen_; }
   static glm::ivec2 Windowed() { return GraphicsClient::GetInstance()->windowedSize_; }
   static std::vector<int> Bindings() { return InputSystem::GetInstance()->keyBindings_; }
-  void Load(const std::string& text) { LoadSettings(dir_.Write("Quilm.ini", text)); }
+  void Load(const std::string& text) {
+    const std::string path = dir_.Write("Quilm.ini", text);
+    LoadSettings(path, path);
+  }
 
   ManualAudio audio_;
   TempDir dir_;
@@ -53,7 +56,7 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
             "[Controls]\nUp=69\nLeft=81\nDown=37\nRight=222\nDash=16\nShoot=1\nPause=80\n");
   for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
   Reset();
-  LoadSettings(path);
+  LoadSettings(path, path);
   EXPECT_FLOAT_EQ(Volume(0), 0.5f);
   EXPECT_NEAR(Volume(2), 1.0f / 3.0f, 1e-6);
   EXPECT_FLOAT_EQ(Volume(4), 1.75f);
@@ -145,9 +148,20 @@ TEST_F(SettingsTest, KeyCodesThatNameNoKeyGetTheDefaultAndTheFileIsRewritten) {
   EXPECT_EQ(dir_.Read("Quilm.ini"), good) << "a file with every code naming a key is left as it is";
 }
 
+TEST_F(SettingsTest, TheRewriteGoesWhereSettingsAreWrittenNotWhereTheyWereRead) {
+  // Installed, a file read from the data folder is the install's, never the player's to overwrite.
+  const std::string shipped = "[Controls]\nUp=999\n";
+  const std::string read = dir_.Write("install/Quilm.ini", shipped);
+  LoadSettings(read, dir_.path() + "/Quilm.ini");
+  EXPECT_EQ(dir_.Read("install/Quilm.ini"), shipped);
+  EXPECT_NE(dir_.Read("Quilm.ini").find("\nUp=87\n"), std::string::npos) << dir_.Read("Quilm.ini");
+  LoadSettings(read, "");  // no home to write to: nothing is written
+  EXPECT_EQ(dir_.Read("install/Quilm.ini"), shipped);
+}
+
 TEST_F(SettingsTest, AMissingFileAppliesTheDefaultBindingsOnly) {
   Sound()->GetBus(2)->setVolume(0.4f);
-  LoadSettings(dir_.path() + "/absent.ini");
+  LoadSettings(dir_.path() + "/absent.ini", dir_.path() + "/absent.ini");
   EXPECT_EQ(Bindings(), kDefaults);
   EXPECT_FLOAT_EQ(Volume(2), 0.4f);
   EXPECT_TRUE(Fullscreen());
@@ -161,7 +175,7 @@ TEST_F(SettingsTest, SavingWithoutBusesWritesVolumeOneAndAnUnwritablePathWritesN
   InputSystem::GetInstance()->SetKeyBindings(kDefaults);
   SaveSettings(dir_.path() + "/Quilm.ini");
   EXPECT_EQ(dir_.Read("Quilm.ini").substr(0, 50), "[Audio]\nMasterVolume=1\nMusicVolume=1\nSfxVolume=1\n\n");
-  LoadSettings(dir_.path() + "/Quilm.ini");  // and reading skips the buses that are not there
+  LoadSettings(dir_.path() + "/Quilm.ini", dir_.path() + "/Quilm.ini");  // and reading skips the buses that are not there
   EXPECT_EQ(Bindings(), kDefaults);
   testing::internal::CaptureStderr();
   SaveSettings(dir_.path() + "/no/such/folder/Quilm.ini");

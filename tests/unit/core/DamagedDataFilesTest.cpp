@@ -5,18 +5,24 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "core/DataPaths.h"
 #include "core/EngineException.h"
 #include "core/LevelLoader.h"
+#include "core/ModuleLoader.h"
 #include "gameplay/BoundaryLine.h"
+#include "gameplay/FloorMaterial.h"
 #include "graphics/AnimationData.h"
 #include "graphics/EmitterArchetype.h"
+#include "graphics/LinearPattern.h"
 #include "graphics/MeshInfo.h"
 #include "graphics/TextureInfo.h"
 #include "platform/audio/BankFile.h"
+#include "support/ObjectFixture.h"
 #include "support/TempDir.h"
+#include "ui/UIElementFile.h"
 
 namespace {
 
@@ -67,6 +73,58 @@ TEST(DamagedDataFiles, EveryReaderNamesTheFile) {
     const std::string text = ErrorText([&] { c.read(path); });
     EXPECT_NE(text.find(path + ": "), std::string::npos) << c.what << ": " << text;
     EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
+  }
+}
+
+// A file holding one number no level could mean: the reader refuses it,
+// naming the file, the record and the value.
+TEST(DamagedDataFiles, ANumberOutOfTheGamesBoundsIsRefusedNamingTheFileTheRecordAndTheValue) {
+  TempDir dir;
+  ObjectFixture objects;
+  objects.Define("Huge", {{"Transform", ObjectFixture::Record("Transform", R"("name_": "Transform",
+      "scale_": {"x": 1e30, "y": 1, "z": 1, "w": 1}, "rotation_": 0, "onTop_": false)")}});
+  objects.Define("Inside out", {{"SquareCollider", ObjectFixture::Box(false, -40, 10)}});
+  EmitterArchetype slow;
+  slow.name_ = "Slow";
+  slow.assets_ = {"spark"};
+  KeyFrame endless;
+  endless.minDuration_ = -1.0f;
+  slow.frameData_ = {MakeFrameData(endless, std::make_shared<LinearPattern>())};
+  WriteArchetype(dir.path() + "/Slow.json", slow);
+  struct Case {
+    const char* what;
+    std::string file;
+    std::function<void()> read;
+    std::string said;  // after the file's path
+  };
+  const std::string animations = dir.Write("AllAnimations.json",
+      R"({"value0": [{"animationName_": "Walk", "maxFrames_": 4, "frameDuration_": 1e9, "isLooping_": true}]})");
+  const std::string boundaries = dir.Write("boundaries.json",
+      R"({"value0": [{"asymptote_": {"x": 1e7, "y": 0}, "greaterThan_": true, "isometric_": false}]})");
+  const std::string floors = dir.Write("floormaterial.json",
+      R"({"value0": [{"material_": 1, "isometric_": false, "lowerLeft_": {"x": 0, "y": -2e5}, "upperRight_": {"x": 1, "y": 1}}]})");
+  const std::string widget = dir.Write("HugeStatic.json",
+      R"({"value0": {"polymorphic_id": 2147483649, "polymorphic_name": "Static", "ptr_wrapper": {"id": 2147483649,
+      "data": {"BaseUI": {"type_": 1, "layer_": 8, "textureName_": "t", "position_": {"x": 0, "y": 0},
+      "rotation_": 1e9, "scale_": {"x": 1, "y": 1}}}}}})");
+  const Case cases[] = {
+      {"an animation's frame time", animations, [&] { LoadAnimationList(animations); },
+       "animation Walk: frameDuration_ 1e+09 is not a frame time the game can use (0.0001 to 60)"},
+      {"a boundary", boundaries, [&] { LoadBoundaries(boundaries); },
+       "asymptote_.x 1e+07 is not a position the game can use (-100000 to 100000)"},
+      {"a floor region", floors, [&] { LoadFloorMaterials(floors); }, "lowerLeft_.y -200000 is not a position"},
+      {"a particle's keyframe", dir.path() + "/Slow.json", [&] { ReadArchetype(dir.path() + "/Slow.json"); },
+       "a keyframe: minDuration_ -1 is not a time the game can use (0 to 3600)"},
+      {"an object's scale", objects.dir().path() + "/Huge/Transform.json",
+       [] { delete LoadModule("Huge", ModuleType::Transform); }, "scale_.x 1e+30 is not a scale"},
+      {"an object's collider", objects.dir().path() + "/Inside out/SquareCollider.json",
+       [] { delete LoadModule("Inside out", ModuleType::SquareCollider); }, "width_ -40 is not a size"},
+      {"a widget's turn", widget, [&] { CreateUIElement(widget); }, "rotation_ 1e+09 is not an angle"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = ErrorText(c.read);
+    EXPECT_NE(text.find(c.file + ": "), std::string::npos) << c.what << ": " << text;
+    EXPECT_NE(text.find(c.said), std::string::npos) << c.what << ": " << text;
   }
 }
 

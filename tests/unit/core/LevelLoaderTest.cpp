@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "core/EObject.h"
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "core/GameObjectManager.h"
 #include "core/LevelLoader.h"
 #include "core/Physics.h"
@@ -71,7 +75,7 @@ TEST_F(LevelLoaderTest, RegisteredFactoriesBuildTheirTypesAndUnbuildableObjectsA
   std::vector<std::string> asked;
   SetObjectFactory(7, [&](const std::string& name) -> GameObject* {
     asked.push_back(name);
-    if (name == "Throws") throw std::runtime_error("no such thing");
+    if (name == "Throws") throw cereal::Exception("no such thing");
     return new EObject("Rock1");
   });
   const TempDir& dir = data_.dir();
@@ -87,6 +91,54 @@ TEST_F(LevelLoaderTest, RegisteredFactoriesBuildTheirTypesAndUnbuildableObjectsA
   const std::string file = dir.path() + "/Levels/Level1/objects.json: object ";
   EXPECT_NE(said.find(file + "\"NoFiles\" was skipped: "), std::string::npos) << said;
   EXPECT_NE(said.find(file + "\"Throws\" was skipped: no such thing\n"), std::string::npos) << said;
+}
+
+TEST_F(LevelLoaderTest, AnObjectPlacedOutOfTheGamesBoundsIsSkippedNamingTheValue) {
+  data_.Define("Rock1");
+  const TempDir& dir = data_.dir();
+  dir.Write("Levels/Level1/objects.json", Records(Row(2, "Rock1", 250000, 0) + "," + Row(2, "Rock1", 10, 20)));
+  LoadLevels(dir.path() + "/Levels");
+  testing::internal::CaptureStderr();
+  LoadLevel(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(GameObjectManager::GetInstance()->objects_.size(), 1u);
+  EXPECT_EQ(GameObjectManager::GetInstance()->objects_[0]->Position().x, 10.0f);
+  EXPECT_EQ(said, dir.path() + "/Levels/Level1/objects.json: object \"Rock1\" was skipped: "
+                               "pos_.x 250000 is not a position the game can use (-100000 to 100000)\n");
+}
+
+TEST_F(LevelLoaderTest, OnlyDataErrorsSkipAnObjectAndAnyOtherGoesOnUp) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"the game's error", [] { throw EngineException(49, "no module"); }, true},
+      {"the serialiser's", [] { throw cereal::Exception("bad JSON"); }, true},
+      {"the file system's",
+       [] { throw std::filesystem::filesystem_error("unreadable", std::make_error_code(std::errc::io_error)); }, true},
+      {"a stop", [] { throw FatalError("a file the game cannot do without", "Data/AllMeshes.json"); }, false},
+      {"memory run out", [] { throw std::bad_alloc(); }, false},
+      {"a fault of the code", [] { throw std::logic_error("bug"); }, false},
+  };
+  LevelTable()[1] = {{7, "Odd", {}}};
+  for (const Case& c : cases) {
+    SetObjectFactory(7, [&](const std::string&) -> GameObject* {
+      c.fail();
+      return nullptr;
+    });
+    testing::internal::CaptureStderr();
+    bool escaped = false;
+    try {
+      LoadLevel(1);
+    } catch (...) {
+      escaped = true;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(escaped, !c.skipped) << c.what;
+    EXPECT_EQ(said.find("\"Odd\" was skipped") != std::string::npos, c.skipped) << c.what << ": " << said;
+  }
 }
 
 }  // namespace

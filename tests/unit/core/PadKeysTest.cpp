@@ -62,6 +62,8 @@ TEST(PadKeys, EachControlPressesItsBindingInTheLevelAndPointsElsewhere) {
       {"stick right, half way", Stick(0.7f, 0.1f), Mode::Level, {39}},
       {"d-pad up", Pressing(PadButton::DpadUp), Mode::Level, {38}},
       {"d-pad right", Pressing(PadButton::DpadRight), Mode::Level, {39}},
+      {"d-pad left", Pressing(PadButton::DpadLeft), Mode::Level, {37}},
+      {"d-pad down", Pressing(PadButton::DpadDown), Mode::Level, {40}},
       {"left trigger dashes", Triggers(0.9f, 0.0f), Mode::Level, {16}},
       {"right trigger shoots", Triggers(0.0f, 0.9f), Mode::Level, {1}},
       {"triggers barely touched", Triggers(0.3f, 0.3f), Mode::Level, {}},
@@ -179,6 +181,28 @@ TEST_F(PadCursor, InTheLevelTheRightStickAimsFromTheMiddleAndTheLeftStickWalks) 
   Frame();
   EXPECT_NEAR(Cursor().x, 640.0f - reach, 1.0f) << "the aim stays where the stick left it";
   EXPECT_EQ(input_->GetKeyState(38), KeyState::Held);
+}
+
+TEST_F(PadCursor, APadButtonAndAKeyHoldingTheSameKeyAreOneKey) {
+  // The space bar and A: a press of either is a press of the key, as a second
+  // press on the keyboard would be; it stays down while either holds it.
+  struct Step {
+    bool key, button;
+    KeyState state;
+  };
+  const Step steps[] = {
+      {true, false, KeyState::Pressed}, {true, true, KeyState::Pressed},    {false, true, KeyState::Held},
+      {true, true, KeyState::Pressed},  {false, false, KeyState::Released}, {false, true, KeyState::Pressed},
+      {true, true, KeyState::Pressed},  {true, false, KeyState::Held},      {false, false, KeyState::Released},
+  };
+  bool keyDown = false;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    if (steps[i].key != keyDown) steps[i].key ? fake_->keyboard_.KeyDown(32) : fake_->keyboard_.KeyUp(32);
+    keyDown = steps[i].key;
+    fake_->pad_.buttons[static_cast<size_t>(PadButton::A)] = steps[i].button;
+    Frame();
+    EXPECT_EQ(input_->GetKeyState(32), steps[i].state) << "step " << i;
+  }
 }
 
 TEST_F(PadCursor, BIsThePagesBackOnceAPressAndNothingInPlay) {

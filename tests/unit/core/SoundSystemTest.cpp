@@ -26,7 +26,7 @@ std::pair<int, std::string> Thrown(const std::function<void()>& action) {
 class SoundSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.Write("GUIDs.txt", kGuid + "bus:/\n" + kGuid + "bank:/Test\n" + kGuid + "bus:/Music\n" + kGuid +
+    dir_.Write("GUIDs.txt", kGuid + "bus:/\n" + kGuid + "bank:/B\n" + kGuid + "bus:/Music\n" + kGuid +
                                 "bus:/Missing\n" + kGuid + "event:/UI/Blip\n" + kGuid + "event:/Music/Song\n" + kGuid +
                                 "event:/Player/PlayerDeath\n" + kGuid + "event:/World/Ghost\n" + kGuid +
                                 "event:/World/Loud\n" + kGuid + "parameter:/Mood\n" + kGuid + "parameter:/Orphan\n");
@@ -71,6 +71,27 @@ TEST_F(SoundSystemTest, TheGuidListSortsBusesBanksAndNamesLineByLine) {
   const std::map<std::string, std::string> expected = {
       {"First", "event:/A/First"}, {"Level State", "parameter:/Level State"}, {"snapshot", "snapshot"}};
   EXPECT_EQ(sound->eventPaths_, expected);
+  EXPECT_EQ(sound->listedBanks_, std::vector<std::string>{"Master"});
+}
+
+TEST_F(SoundSystemTest, AListedBankWhoseFileIsMissingIsNamedOnceAndItsEventsAreSilent) {
+  dir_.Write("GUIDs.txt", kGuid + "bus:/\n" + kGuid + "bank:/A\n" + kGuid + "bank:/B\n" + kGuid + "bank:/Music\n" +
+                              kGuid + "event:/UI/Blip\n" + kGuid + "event:/Music/Tune\n");
+  testing::internal::CaptureStderr();
+  SoundSystem* sound = Sound();
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string file = dir_.path() + "/Desktop/Music.bank";
+  EXPECT_EQ(said, "Initialize: the sound bank file " + file + " is missing (" + dir_.path() +
+                      "/GUIDs.txt lists bank:/Music); its sounds stay silent.\n");
+  EXPECT_EQ(sound->missingBanks_, std::vector<std::string>{file});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Thrown([&] { sound->startLoop("Tune"); }).first, 0);
+  EXPECT_EQ(Thrown([&] { sound->playOneShot("Tune"); }).first, 0);
+  EXPECT_EQ(Thrown([&] { sound->setParam("Tune", "Tune", 1.0f); }).first, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, at start-up";
+  EXPECT_EQ(Listed(), 0u);
+  sound->playOneShot("Blip");  // the banks that are there still play
+  EXPECT_EQ(Listed(), 1u);
 }
 
 TEST_F(SoundSystemTest, InitializeNumbersBanksInNameOrderAndKeepsOnlyTheBusesThatResolve) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -42,7 +44,7 @@ TEST(DecodePool, HandsEveryPictureOverInListOrderWithFewAheadOfTheTaker) {
     std::this_thread::sleep_for(std::chrono::microseconds(200 * (i % 4)));  // out of order
     return DecodedImage::FromFile(pictures.paths[i]);
   });
-  EXPECT_EQ(pool.Workers(), 8u);
+  EXPECT_EQ(pool.Workers(), ahead) << "a worker beyond those that may decode at once would only wait";
   for (size_t i = 0; i < pictures.paths.size(); ++i) {
     const DecodedImage image = pool.Take(i);
     ASSERT_NE(image.Pixels(), nullptr);
@@ -52,6 +54,35 @@ TEST(DecodePool, HandsEveryPictureOverInListOrderWithFewAheadOfTheTaker) {
   }
   EXPECT_LE(mostAhead, static_cast<long>(ahead));
   EXPECT_EQ(started, pictures.paths.size());
+}
+
+TEST(DecodePool, StartsNoMoreWorkersThanCanWork) {
+  struct Case {
+    size_t count, workers, ahead, started;
+  };
+  const Case cases[] = {{40, 8, 3, 3}, {40, 2, 8, 2}, {1, 8, 8, 1}, {0, 8, 8, 0}, {40, 8, 0, 1}};
+  for (const Case& c : cases) {
+    DecodePool pool(c.count, c.workers, c.ahead, [](size_t) { return DecodedImage(); });
+    EXPECT_EQ(pool.Workers(), c.started) << c.count << " pictures, " << c.workers << " workers, " << c.ahead << " ahead";
+    for (size_t i = 0; i < c.count; ++i) pool.Take(i);
+  }
+}
+
+TEST(DecodePool, WithOnePictureAheadEveryPictureIsStillHandedOver) {
+  // The taker must free the place of the picture it took, or the one worker
+  // waits for a place while the taker waits for the next picture.
+  struct Run {
+    std::unique_ptr<DecodePool> pool;
+    std::promise<void> done;
+  };
+  auto run = std::make_shared<Run>();
+  run->pool = std::make_unique<DecodePool>(5, 1, 1, [](size_t i) { return DecodedImage::Failed(std::to_string(i)); });
+  std::future<void> done = run->done.get_future();
+  std::thread([run] {
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(run->pool->Take(i).Failure(), std::to_string(i));
+    run->done.set_value();
+  }).detach();  // left behind, hung, if the pool hangs: the test fails rather than waits
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the pool hung";
 }
 
 TEST(DecodePool, AFailedOrThrowingDecodeIsAPictureWithoutPixels) {
@@ -64,8 +95,12 @@ TEST(DecodePool, AFailedOrThrowingDecodeIsAPictureWithoutPixels) {
     });
     EXPECT_EQ(pool.Workers(), workers);
     EXPECT_EQ(pool.Take(0).Width(), 1);
-    EXPECT_EQ(pool.Take(1).Pixels(), nullptr);
-    EXPECT_EQ(pool.Take(2).Pixels(), nullptr);
+    const DecodedImage outOfMemory = pool.Take(1);
+    EXPECT_EQ(outOfMemory.Pixels(), nullptr);
+    EXPECT_FALSE(outOfMemory.FileIsDamaged()) << "memory that ran out is no damaged file";
+    const DecodedImage missing = pool.Take(2);
+    EXPECT_EQ(missing.Pixels(), nullptr);
+    EXPECT_TRUE(missing.FileIsDamaged());
     EXPECT_EQ(pool.Take(3).Width(), 3);
   }
 }

@@ -7,9 +7,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "graphics/TextureInfo.h"
 #include "graphics/TextureManager.h"
 #include "support/TempDir.h"
@@ -86,6 +88,16 @@ class TextureManagerTest : public ::testing::Test {
     }
     return "";
   }
+  // The stop FinishLoading makes for pictures that cannot be read: its text
+  // and the files it blames; both empty when it does not stop the game.
+  std::pair<std::string, std::string> FinishLoadingStop() {
+    try {
+      textures_->FinishLoading();
+    } catch (const FatalError& e) {
+      return {e.what(), e.file_};
+    }
+    return {};
+  }
   void WaitForLoader() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (textures_->finished_ != 1 && std::chrono::steady_clock::now() < deadline) {
@@ -153,51 +165,111 @@ TEST_F(TextureManagerTest, DecodesRgbaBottomRowFirst) {
 TEST_F(TextureManagerTest, APictureIsOpaqueOnlyWhenEveryPixelsAlphaIsFull) {
   struct Case {
     const char* name;
-    Rgba corner;  // the last pixel written; every other one is full
+    Rgba odd;  // one pixel; every other one is full
+    int oddY;  // its row as written; the top row is the last one scanned once flipped
     bool opaque;
   };
-  const Case cases[] = {{"full", {9, 9, 9, 255}, true},
-                        {"one pixel nearly full", {9, 9, 9, 254}, false},
-                        {"one pixel clear", {0, 0, 0, 0}, false}};
+  const Case cases[] = {{"full", {9, 9, 9, 255}, 2, true},
+                        {"one pixel nearly full", {9, 9, 9, 254}, 2, false},
+                        {"one pixel clear", {0, 0, 0, 0}, 2, false},
+                        {"the last pixel scanned clear", {0, 0, 0, 0}, 0, false}};
   for (const Case& c : cases) {
     const std::string path = dir_.path() + "/" + c.name + ".png";
-    ASSERT_TRUE(WriteTestPng(path, 5, 3, [&](int x, int y) { return x == 4 && y == 2 ? c.corner : Rgba{1, 2, 3, 255}; }));
+    ASSERT_TRUE(WriteTestPng(path, 5, 3, [&](int x, int y) { return x == 4 && y == c.oddY ? c.odd : Rgba{1, 2, 3, 255}; }));
     textures_->LoadTexture(path, c.name, 1, 1);
     EXPECT_EQ(TextureGetRecord(c.name).opaque_, c.opaque) << c.name;
   }
   textures_->LoadTexture(dir_.path() + "/missing.png", "missing", 1, 1);
   EXPECT_FALSE(TextureGetRecord("missing").opaque_) << "a failed picture is never drawn as opaque";
-  FinishLoadingText();
+  FinishLoadingStop();
 }
 
-TEST_F(TextureManagerTest, FailuresAreCollectedAndReportedOnceAtFinishLoading) {
+TEST_F(TextureManagerTest, FailedPicturesAreRegisteredAtOneByOneAndNamedOnceAtFinishLoading) {
   const std::string good = Png("good.png");
   const std::string missing = dir_.path() + "/missing.png";
-  const std::string notAnImage = dir_.Write("text.png", "not a png");
   testing::internal::CaptureStdout();
   textures_->LoadTexture(good, "good", 1, 1);
   textures_->LoadTexture(missing, "gone", 1, 1);
   textures_->LoadTexture("", "no path", 1, 1);
   textures_->LoadTexture(good, "", 1, 1);
-  textures_->LoadTexture(notAnImage, "garbled", 1, 1);
   textures_->LoadTexture(missing, "good", 1, 1);  // the first record of a name stays
   const std::string out = testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(out, "loading texture: good [" + good + "]\nloading texture: gone [" + missing +
-                     "]\nloading texture: garbled [" + notAnImage + "]\nloading texture: good [" +
-                     missing + "]\n");
+                     "]\nloading texture: good [" + missing + "]\n");
   EXPECT_EQ(TextureGetID("good"), 1u);
   EXPECT_EQ(TextureGetWidth("good"), 4);
-  EXPECT_EQ(gl_.deleted, std::vector<GLuint>{4});  // the duplicate's texture object
+  EXPECT_EQ(gl_.deleted, std::vector<GLuint>{3});  // the duplicate's texture object
   EXPECT_EQ(TextureGetWidth("gone"), 1);  // still registered, at 1 x 1
   EXPECT_EQ(TextureGetHeight("gone"), 1);
   EXPECT_NE(TextureGetID("gone"), 0u);
   EXPECT_THROW(TextureGetID("no path"), EngineException);
 
-  EXPECT_EQ(FinishLoadingText(),
-            "Failed to read texture \"gone\"!\nFailed to read texture \"garbled\"!\n"
-            "Failed to read texture \"good\"!\n");
+  // One file met twice is blamed once; each failure keeps its own line.
+  const auto [text, files] = FinishLoadingStop();
+  EXPECT_EQ(text, "Pictures of the game cannot be read:\n" + missing + ": Failed to read texture \"gone\"! (the file is missing or cannot be opened)\n" +
+                      missing + ": Failed to read texture \"good\"! (the file is missing or cannot be opened)");
+  EXPECT_EQ(files, missing);
+  EXPECT_EQ(FinishLoadingStop().first, "");
   EXPECT_EQ(FinishLoadingText(), "");
+}
+
+// A good picture's bytes, damaged as a broken install has them.
+std::string Damaged(const std::string& png, const std::string& how) {
+  if (how == "empty") return "";
+  if (how == "random bytes") return "\x13\x9f\xee not a picture at all \x01\x02";
+  if (how == "truncated") return png.substr(0, png.size() / 2);
+  std::string huge = png;  // IHDR's width, 65536 pixels: more than the loader takes
+  huge.replace(16, 4, std::string("\x00\x01\x00\x00", 4));
+  return huge;
+}
+
+TEST_F(TextureManagerTest, EveryDamagedPictureOfTheListsIsNamedInOneStopAfterTheWholeList) {
+  struct Case {
+    const char* how;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "the file is empty"},
+      {"random bytes", "the file is no picture the game can read"},
+      {"truncated", "the file is cut short or damaged"},
+      {"a size refused", "the picture's size, 65536 x 24 pixels, is beyond any the game draws"},
+  };
+  std::string png;
+  ASSERT_TRUE(WriteTestPng(dir_.path() + "/source.png", 32, 24, [](int x, int y) { return Rgba{uint8_t(x * 7), uint8_t(y * 5), 3, 255}; }));
+  png = dir_.Read("source.png");
+  std::string expected = "Pictures of the game cannot be read:", expectedFiles;
+  for (const Case& c : cases) {
+    const std::string path = dir_.Write(std::string(c.how) + ".png", Damaged(png, c.how));
+    AllTextures.push_back({c.how, path, 1, 1});
+    AllTextures.push_back({std::string("fine after ") + c.how, Png("fine.png"), 1, 1});
+    expected += "\n" + path + ": Failed to read texture \"" + c.how + "\"! (" + c.reason + ")";
+    expectedFiles += (expectedFiles.empty() ? "" : "\n") + path;
+  }
+  testing::internal::CaptureStdout();
+  textures_->StartLoader();
+  WaitForLoader();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(textures_->loaded_, 8);  // the list is loaded to its end first
+  EXPECT_EQ(TextureGetWidth("fine after a size refused"), 4);
+  const auto [text, files] = FinishLoadingStop();
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(files, expectedFiles);
+}
+
+TEST_F(TextureManagerTest, TheFirstScreensPicturesStopTheGameBeforeTheLoaderStarts) {
+  textures_->LoadTexture(Png("splash.png"), "Splash", 1, 1);
+  EXPECT_NO_THROW(textures_->StopIfUnreadable());
+  const std::string gone = dir_.path() + "/FMOD.png";
+  textures_->LoadTexture(gone, "FMOD", 1, 1);
+  try {
+    textures_->StopIfUnreadable();
+    ADD_FAILURE() << "a missing splash picture did not stop the game";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(std::string(e.what()), "Pictures of the game cannot be read:\n" + gone +
+                                         ": Failed to read texture \"FMOD\"! (the file is missing or cannot be opened)");
+    EXPECT_EQ(e.file_, gone);
+  }
 }
 
 TEST_F(TextureManagerTest, LoaderThreadLoadsTheListAndReportsWithEarlierFailures) {
@@ -209,7 +281,9 @@ TEST_F(TextureManagerTest, LoaderThreadLoadsTheListAndReportsWithEarlierFailures
   WaitForLoader();
   EXPECT_EQ(textures_->loaded_, 4);  // the unnamed entry counts too
 
-  EXPECT_EQ(FinishLoadingText(), "Failed to read texture \"splash\"!\nFailed to read texture \"b\"!\n");
+  const auto [text, files] = FinishLoadingStop();
+  EXPECT_EQ(files, dir_.path() + "/splash.png\n" + dir_.path() + "/nope.png");
+  EXPECT_NE(text.find("Failed to read texture \"b\"!"), std::string::npos) << text;
   EXPECT_EQ(TextureGetRows("c"), 2u);
   EXPECT_EQ(TextureGetWidth("a"), 4);
   // Uploads finish before the context is let go, and it is deleted once, after the join.
@@ -228,7 +302,7 @@ TEST_F(TextureManagerTest, PicturesDecodedAheadStillLoadInListOrderEachWithItsOw
     std::string path = dir_.path() + "/" + name + ".png";
     if (i % 13 == 5) {
       path = dir_.path() + "/missing" + std::to_string(i) + ".png";
-      expectedFailures += "Failed to read texture \"" + name + "\"!\n";
+      expectedFailures += "\n" + path + ": Failed to read texture \"" + name + "\"! (the file is missing or cannot be opened)";
     } else {
       ASSERT_TRUE(WriteSolidPng(path, 1 + i, 1 + i % 5, {10, 20, 30, 255}));
     }
@@ -239,7 +313,7 @@ TEST_F(TextureManagerTest, PicturesDecodedAheadStillLoadInListOrderEachWithItsOw
   textures_->StartLoader();
   WaitForLoader();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedLines);
-  EXPECT_EQ(FinishLoadingText(), expectedFailures);
+  EXPECT_EQ(FinishLoadingStop().first, "Pictures of the game cannot be read:" + expectedFailures);
   for (int i = 0; i < 60; ++i) {
     const std::string name = "t" + std::to_string(i);
     EXPECT_EQ(TextureGetWidth(name), i % 13 == 5 ? 1 : 1 + i) << name;

@@ -32,6 +32,11 @@ const TextCase kTextCases[] = {
      "while reading the texture list of the game"},
     {"the error's own lines kept", "ShaderData, line 66: could not compile\nShaderAdd: Failed", "",
      "The game had to stop:\n\nShaderData, line 66: could not compile\nShaderAdd: Failed"},
+    {"several damaged files, one a line", "Pictures of the game cannot be read: ...",
+     "Assets/UI/ui_HeartEmpty.png\nAssets/UI/ui_HeartFull.png",
+     "The game had to stop:\n\nPictures of the game cannot be read: ...\n\n"
+     "Files of the game are missing or damaged:\nAssets/UI/ui_HeartEmpty.png\nAssets/UI/ui_HeartFull.png\n"
+     "Reinstalling the game should mend it."},
     {"a path longer than a line kept whole", "x", "/usr/share/games/quilm/" + std::string(80, 'p'),
      "The game had to stop:\n\nx\n\nA file of the game is missing or damaged:\n/usr/share/games/quilm/" +
          std::string(80, 'p') + "\nReinstalling the game should mend it."},

@@ -53,6 +53,8 @@ TEST_F(FileLocationsTest, AStagedTreeIsUsedAsItIs) {
   EXPECT_EQ(fs::current_path(), fs::path(dir_.path()));
   EXPECT_EQ(FileLocations::WritePath("Quilm.ini"), "Quilm.ini");
   EXPECT_EQ(FileLocations::ReadPath("Data/AllCredits.json"), "Data/AllCredits.json");
+  EXPECT_TRUE(FileLocations::Staged());
+  EXPECT_EQ(FileLocations::ShownWritePath("Quilm.ini"), dir_.path() + "/Quilm.ini");
 }
 
 TEST_F(FileLocationsTest, AnInstallIsFoundFromTheExecutableUnderAnyPrefix) {
@@ -74,6 +76,32 @@ TEST_F(FileLocationsTest, AnInstallIsFoundFromTheExecutableUnderAnyPrefix) {
   EXPECT_TRUE(fs::is_directory(dir_.path() + "/config/quilm"));
   dir_.Write("data/quilm/AllCredits.json", "{}");
   EXPECT_EQ(FileLocations::ReadPath("Data/AllCredits.json"), credits);
+}
+
+TEST_F(FileLocationsTest, AnInstallKeepsItsFilesInTheXdgFoldersOrUnderHomeWhenTheyAreUnset) {
+  const std::string executable = Install(dir_.path() + "/prefix");
+  fs::create_directory(dir_.path() + "/elsewhere");
+  struct Case {
+    const char* config;
+    const char* data;
+    std::string settings, credits;
+  };
+  const std::string home = dir_.path() + "/home";
+  const Case cases[] = {
+      {"/x/config", "/x/data", "/x/config/quilm/Quilm.ini", "/x/data/quilm/AllCredits.json"},
+      {nullptr, nullptr, home + "/.config/quilm/Quilm.ini", home + "/.local/share/quilm/AllCredits.json"},
+  };
+  for (const Case& c : cases) {
+    fs::current_path(dir_.path() + "/elsewhere");
+    ScopedEnv config("XDG_CONFIG_HOME", c.config);
+    ScopedEnv data("XDG_DATA_HOME", c.data);
+    ScopedEnv homeVariable("HOME", home.c_str());
+    ASSERT_TRUE(FileLocations::Settle(executable, searched_));
+    EXPECT_FALSE(FileLocations::Staged());
+    EXPECT_EQ(FileLocations::ShownWritePath("Quilm.ini"), c.settings) << (c.config ? c.config : "unset");
+    EXPECT_EQ(FileLocations::ShownWritePath("Data/AllCredits.json"), c.credits) << (c.data ? c.data : "unset");
+  }
+  EXPECT_FALSE(fs::exists(home)) << "naming a folder makes none";
 }
 
 TEST_F(FileLocationsTest, NoDataAnywhereNamesTheFoldersLookedIn) {

@@ -51,6 +51,12 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(dir.Read("Quilm.ini"), "new contents");
   EXPECT_EQ(ListRegularFiles(dir.path()).size(), 1u);
   EXPECT_FALSE(WriteFileAtomically(dir.path() + "/no/such/folder/file", "x"));
+  // A rename that fails (a folder where the file should be) leaves the old one and no temporary behind.
+  dir.Write("Taken/inside.txt", "kept");
+  const std::string taken = dir.path() + "/Taken";
+  EXPECT_FALSE(WriteFileAtomically(taken, "x"));
+  EXPECT_FALSE(std::filesystem::exists(AtomicTemporaryPath(taken)));
+  EXPECT_EQ(dir.Read("Taken/inside.txt"), "kept");
 }
 
 TEST(Accessibility, HotKeysOffOnlyForFeaturesThatAreOffAndRestoredUnchanged) {

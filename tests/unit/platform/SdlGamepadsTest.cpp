@@ -97,4 +97,22 @@ TEST_F(SdlGamepadsTest, ThePadUsedLastDrivesAndAnIdlePadGoingChangesNothing) {
   EXPECT_EQ(Sample().unplugs, 1u);
 }
 
+TEST_F(SdlGamepadsTest, APadPluggedInLaterDoesNotTakeOverAndTheOneLeftDoesWhenTheDriverGoes) {
+  SdlVirtualPad first, second;
+  pads_.Start();
+  ASSERT_TRUE(first.Plug()) << SDL_GetError();
+  first.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.2f);  // a lean below the use threshold tells the pads apart
+  EXPECT_NEAR(Sample().leftX, 0.2f, 1e-3f);
+  ASSERT_TRUE(second.Plug()) << SDL_GetError();
+  second.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -0.2f);
+  EXPECT_NEAR(Sample().leftX, 0.2f, 1e-3f) << "plugged in later and not used, the second pad does not drive";
+  second.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+  EXPECT_NEAR(Sample().leftX, -0.2f, 1e-3f) << "used, it does";
+  second.Unplug();
+  const PadState s = Sample();
+  EXPECT_TRUE(s.connected) << "the pad left takes over";
+  EXPECT_NEAR(s.leftX, 0.2f, 1e-3f);
+  EXPECT_EQ(s.unplugs, 1u);
+}
+
 }  // namespace

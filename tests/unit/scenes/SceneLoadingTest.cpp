@@ -3,10 +3,13 @@
 
 #include "SceneFixture.h"
 #include "core/EngineException.h"
+#include "core/FatalError.h"
 #include "graphics/AnimationData.h"
 #include "graphics/DrawLayers.h"
 #include "scenes/SceneLoading.h"
 #include "support/GameDataFixture.h"
+#include "support/TempDir.h"
+#include "support/TestImage.h"
 
 namespace {
 
@@ -65,17 +68,47 @@ TEST_F(SceneLoadingTest, LeavesOnceTheLoaderHasFinishedAndRegistersEveryAnimatio
   EXPECT_TRUE(Registered("ui_MainMenu01"));
 }
 
-TEST_F(SceneLoadingTest, FailedTexturesAreReportedOnceThenTheSceneLeaves) {
+TEST_F(SceneLoadingTest, PicturesThatCannotBeReadStopTheGameOnceTheLoaderIsDone) {
   testing::internal::CaptureStdout();
   TextureManager::GetInstance()->LoadTexture("no/such/image.png", "Broken", 1, 1);
   testing::internal::GetCapturedStdout();
+  Frame(0.01f);  // the loader still runs: nothing is said yet
   TextureManager::GetInstance()->finished_ = 1;
+  try {
+    Frame(0.01f);
+    FAIL() << "the damaged install did not stop the game";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Pictures of the game cannot be read:\n"
+              "no/such/image.png: Failed to read texture \"Broken\"! (the file is missing or cannot be opened)");
+    EXPECT_EQ(e.file_, "no/such/image.png");
+  }
+  EXPECT_FALSE(Live()->exiting_) << "no menu follows a damaged install";
+}
+
+// A loader whose context cannot be made current: no file is to blame.
+class NoContextBackend : public NullTextureBackend {
+ public:
+  bool MakeCurrent(SDL_GLContext) override { return false; }
+};
+
+TEST_F(SceneLoadingTest, FailuresNoFileIsToBlameForAreReportedOnceThenTheSceneLeaves) {
+  TextureManager* textures = TextureManager::GetInstance();
+  textures->SetBackend(std::make_unique<NoContextBackend>());
+  TempDir dir;
+  ASSERT_TRUE(WriteSolidPng(dir.path() + "/fine.png", 2, 2, {1, 2, 3, 255}));
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  textures->LoadTextureShared(dir.path() + "/fine.png", "Unmade", nullptr, 1, 1);
+  testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  textures->finished_ = 1;
   try {
     Frame(0.01f);
     FAIL() << "the failed texture was not reported";
   } catch (const EngineException& e) {
     EXPECT_EQ(e.code_, 22);
-    EXPECT_EQ(e.message_, "Failed to read texture \"Broken\"!\n");
+    EXPECT_EQ(e.message_, "Failed to read texture \"Unmade\"!\n");
   }
   EXPECT_FALSE(Live()->exiting_);
   EXPECT_FALSE(Registered("ui_MainMenu01"));

@@ -59,6 +59,36 @@ TEST_F(ScenePauseTest, PagesSwitchTheirLayersAndCloseOnceSomeoneElseUnpauses) {
     EXPECT_FALSE(LayerOn(layer)) << layer;
 }
 
+TEST_F(ScenePauseTest, ThePadsBIsEveryPagesBack) {
+  struct Case {
+    const char* what;
+    int page;
+    bool fromMainMenu;
+    bool stillPaused;
+    int pageAfter;
+  };
+  const Case cases[] = {
+      {"the level's pause page resumes", ScenePause::kPausePage, false, false, ScenePause::kPausePage},
+      {"the level's settings lead back to the pause page", ScenePause::kSettingsPage, false, true, ScenePause::kPausePage},
+      {"the level's controls lead back to the pause page", ScenePause::kControlsPage, false, true, ScenePause::kPausePage},
+      {"the menu's settings close", ScenePause::kSettingsPage, true, false, ScenePause::kSettingsPage},
+  };
+  PadState& pad = data_->input_->pad_;
+  pad.connected = true;
+  for (const Case& c : cases) {
+    ScenePause* pause = Open(c.fromMainMenu, c.page);
+    Frame();
+    pad.buttons[static_cast<size_t>(PadButton::B)] = true;
+    Frame();
+    EXPECT_EQ(isPaused, c.stillPaused) << c.what;
+    EXPECT_EQ(pause->page_, c.pageAfter) << c.what;
+    pad.buttons[static_cast<size_t>(PadButton::B)] = false;
+    Frame();
+    SceneManager::GetInstance()->scenes_.clear();
+    isPaused = false;
+  }
+}
+
 TEST_F(ScenePauseTest, OpeningAndClosingMuteTheMusicAndStopTheForestOnlyFromTheGame) {
   SoundSystem* sound = SoundSystem::GetInstance();
   sound->startLoop("Music");
