@@ -10,12 +10,12 @@
 #include "Timing.h"
 #include "app/EngineSteps.h"
 #include "core/EngineException.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/Emitter.h"
-#include "graphics/EmitterManager.h"
-#include "graphics/MapManager.h"
-#include "graphics/ParticlePass.h"
-#include "graphics/TextureManager.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/particles/Emitter.h"
+#include "graphics/particles/EmitterManager.h"
+#include "graphics/textures/MapManager.h"
+#include "graphics/particles/ParticlePass.h"
+#include "graphics/textures/TextureManager.h"
 #include "platform/FileSystem.h"
 
 namespace {

@@ -33,10 +33,10 @@
 #include "app/GameRun.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "graphics/GraphicsClient.h"
-#include "graphics/RenderPasses.h"
-#include "graphics/VFXManager.h"
+#include "graphics/passes/RenderPasses.h"
+#include "graphics/animation/VFXManager.h"
 #include "platform/TickSource.h"
 #include "ui/UIManager.h"
 

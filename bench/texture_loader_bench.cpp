@@ -24,8 +24,8 @@
 
 #include "core/EngineException.h"
 #include "graphics/GraphicsClient.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
+#include "graphics/textures/TextureInfo.h"
+#include "graphics/textures/TextureManager.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

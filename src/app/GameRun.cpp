@@ -11,7 +11,7 @@
 #include "core/Engine.h"
 #include "core/EngineGlobals.h"
 #include "core/Seams.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 #include "graphics/GraphicsClient.h"
 #include "platform/ErrorDialog.h"
 #include "platform/FileLocations.h"

@@ -3,7 +3,7 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Physics.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 
 void Behavior::Update(float dt) {
   if (stateLocked_) {

@@ -4,7 +4,7 @@
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 
 std::int32_t PlayerMaxHP = 3;
 std::int32_t BasmuMaxHP = 2;

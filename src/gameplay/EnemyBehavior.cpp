@@ -21,9 +21,9 @@
 #include "gameplay/PlayerObject.h"
 #include "gameplay/ProjectileBehavior.h"
 #include "gameplay/Steering.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/VFXManager.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/animation/VFXManager.h"
 #include "platform/Random.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/SquareCollider.h"
 #include "core/TimerModule.h"
 #include "gameplay/EnemyBehavior.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerBehavior.h"
 #include "gameplay/Steering.h"
-#include "graphics/EmitterManager.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/VFXManager.h"
+#include "graphics/particles/EmitterManager.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/animation/VFXManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gameplay/ObjectLooks.h"
 
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/GameObject.h"
-#include "graphics/ObjectLook.h"
+#include "graphics/passes/ObjectLook.h"
 
 // The look of an object of that name and kind: the player and every character
 // but the shots cast a shadow placed by the name's first letter; a name

@@ -19,10 +19,10 @@
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
 #include "gameplay/Steering.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/VFXManager.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/animation/VFXManager.h"
 
 namespace {
 

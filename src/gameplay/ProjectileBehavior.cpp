@@ -7,8 +7,8 @@
 #include "core/Physics.h"
 #include "core/SoundSystem.h"
 #include "core/TimerModule.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/VFXManager.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/animation/VFXManager.h"
 
 void ProjectileBehavior::OnEnter() {
   const std::string& name = owner_->name_;

@@ -5,7 +5,7 @@
 #include "core/LevelLoader.h"
 #include "gameplay/CollisionCategory.h"
 #include "gameplay/ObjectLooks.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 
 namespace {
 

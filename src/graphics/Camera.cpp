@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "graphics/MapManager.h"
+#include "graphics/textures/MapManager.h"
 #include "graphics/PictureViewport.h"
 
 Camera* Camera::instance_ = nullptr;

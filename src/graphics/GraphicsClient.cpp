@@ -12,12 +12,12 @@
 #include "core/InputSystem.h"
 #include "core/WindowedSize.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/GlContext.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/gl/GlContext.h"
 #include "graphics/GraphicsRegistries.h"
-#include "graphics/RenderPasses.h"
+#include "graphics/passes/RenderPasses.h"
 #include "graphics/StartupAssets.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 
 GraphicsClient* GraphicsClient::instance_ = nullptr;
 bool showVelocities = false;

@@ -1,10 +1,10 @@
 #include "graphics/GraphicsRegistries.h"
 
 #include "graphics/Camera.h"
-#include "graphics/MeshManager.h"
-#include "graphics/ShaderData.h"
-#include "graphics/TextData.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gl/MeshManager.h"
+#include "graphics/gl/ShaderData.h"
+#include "graphics/text/TextData.h"
+#include "graphics/textures/TextureManager.h"
 
 void DestroyGraphicsRegistries() {
   TextureManager::DestroyInstance();

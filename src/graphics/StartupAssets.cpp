@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "core/EngineException.h"
-#include "graphics/AnimationData.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/MeshManager.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
+#include "graphics/animation/AnimationData.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/gl/MeshManager.h"
+#include "graphics/textures/TextureInfo.h"
+#include "graphics/textures/TextureManager.h"
 
 void LoadStartupAssets() {
   // A shader failure must not keep the splash and loading screens from their

@@ -6,7 +6,7 @@
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 #include "scenes/CreditsList.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/SceneCredits.h"

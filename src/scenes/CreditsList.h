@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "graphics/CreditsLine.h"
+#include "graphics/text/CreditsLine.h"
 
 // The game's credits, top to bottom (104 lines).
 const std::vector<CreditsLine>& BuiltInCredits();

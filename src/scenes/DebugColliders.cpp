@@ -4,8 +4,8 @@
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
-#include "graphics/CircleObject.h"
-#include "graphics/DebugObject.h"
+#include "graphics/debug/CircleObject.h"
+#include "graphics/debug/DebugObject.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "graphics/DrawQueue.h"
-#include "graphics/RenderPasses.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/passes/RenderPasses.h"
 #include "scenes/SceneDraw.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/SceneConfirm.h"
 
-#include "graphics/MessageData.h"
-#include "graphics/TextData.h"
+#include "graphics/text/MessageData.h"
+#include "graphics/text/TextData.h"
 #include "scenes/SceneDraw.h"
 #include "ui/UIManager.h"
 

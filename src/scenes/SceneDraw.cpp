@@ -6,9 +6,9 @@
 #include <glm/mat4x4.hpp>
 
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/TextData.h"
-#include "graphics/TextureManager.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/text/TextData.h"
+#include "graphics/textures/TextureManager.h"
 
 void DrawFullScreenQuad(const std::string& texture, LayerType layer, float alpha) {
   glm::mat4 model(1.0f);

@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "graphics/DrawLayers.h"
+#include "graphics/passes/DrawLayers.h"
 
 // Drawing and logging conventions the scenes share.
 

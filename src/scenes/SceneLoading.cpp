@@ -5,10 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/SceneManager.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/TextureManager.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/textures/TextureManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneMenu.h"
 

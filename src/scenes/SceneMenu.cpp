@@ -11,7 +11,7 @@
 #include "gameplay/EncounterManager.h"
 #include "gameplay/Scenery.h"
 #include "graphics/Camera.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"

@@ -9,7 +9,7 @@
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "graphics/PictureViewport.h"
 #include "scenes/ButtonActions.h"
 #include "scenes/SceneDraw.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/IScene.h"
-#include "graphics/MessageData.h"
+#include "graphics/text/MessageData.h"
 
 // The pause menu and its settings and controls pages, over the scene it
 // covers. Its builders pause the game; it switches its UI layers on while the

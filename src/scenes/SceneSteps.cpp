@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/SoundSystem.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 #include "platform/audio/AudioHandles.h"
 
 namespace {

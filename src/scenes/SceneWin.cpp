@@ -7,7 +7,7 @@
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
 #include "ui/UIManager.h"

@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "core/IScene.h"
-#include "graphics/MessageData.h"
+#include "graphics/text/MessageData.h"
 
 // The last screen of a won game: the win picture with the ending's clouds still
 // falling through it, and the labels of the "Win" layer's buttons. Its end gives

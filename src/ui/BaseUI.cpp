@@ -3,10 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec4.hpp>
 
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/passes/DrawQueue.h"
 
 namespace {
 

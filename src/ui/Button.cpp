@@ -4,7 +4,7 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/SoundSystem.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "ui/ButtonActionTable.h"
 #include "ui/PointerRule.h"
 

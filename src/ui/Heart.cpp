@@ -7,7 +7,7 @@
 
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 
 CEREAL_REGISTER_TYPE(Heart)
 

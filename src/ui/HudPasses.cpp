@@ -15,8 +15,8 @@
 #include "gameplay/MinimapObject.h"
 #include "gameplay/PlayerObject.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/PassHelpers.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/passes/PassHelpers.h"
 #include "graphics/PictureViewport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "graphics/DrawLayers.h"
-#include "graphics/MessageData.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/text/MessageData.h"
 #include "ui/BaseUI.h"
 
 // One row of the controls page: shows the key bound to its control slot and,

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "graphics/MessageData.h"
+#include "graphics/text/MessageData.h"
 #include "ui/BaseUI.h"
 
 // A volume knob on a horizontal track: it shows its bus's volume (0 at

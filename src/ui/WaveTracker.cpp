@@ -5,7 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "gameplay/EncounterManager.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 
 CEREAL_REGISTER_TYPE(WaveTracker)
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/GlyphTextures.h"
-#include "graphics/TextData.h"
+#include "graphics/text/GlyphTextures.h"
+#include "graphics/text/TextData.h"
 
 namespace fuzz {
 

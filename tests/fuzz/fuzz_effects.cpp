@@ -1,5 +1,5 @@
 #include "FuzzReader.h"
-#include "graphics/VFXManager.h"
+#include "graphics/animation/VFXManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh registry each time: definitions are kept by name and would pile up.

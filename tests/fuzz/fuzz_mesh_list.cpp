@@ -1,5 +1,5 @@
 #include "FuzzReader.h"
-#include "graphics/MeshInfo.h"
+#include "graphics/gl/MeshInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return fuzz::ReadAsFile(data, size, "AllMeshes.json", [] { LoadMeshList("AllMeshes.json"); });

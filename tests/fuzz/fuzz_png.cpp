@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "FuzzReader.h"
-#include "graphics/TextureBackend.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gl/TextureBackend.h"
+#include "graphics/textures/TextureManager.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "gl/GraphicsTestSupport.h"
 #include "graphics/GraphicsClient.h"
-#include "graphics/MeshManager.h"
-#include "graphics/MessageData.h"
-#include "graphics/TextData.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gl/MeshManager.h"
+#include "graphics/text/MessageData.h"
+#include "graphics/text/TextData.h"
+#include "graphics/textures/TextureManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "core/DataPaths.h"
 #include "graphics/GraphicsClient.h"
-#include "graphics/MeshManager.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gl/MeshManager.h"
+#include "graphics/textures/TextureInfo.h"
+#include "graphics/textures/TextureManager.h"
 #include "support/TestImage.h"
 
 // The game's window and main context, windowed, with whatever lists the test set.

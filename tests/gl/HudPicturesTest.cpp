@@ -12,7 +12,7 @@
 
 #include "core/DataPaths.h"
 #include "gl/GraphicsTestSupport.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "support/TestImage.h"
 #include "ui/Static.h"
 #include "ui/UIManager.h"

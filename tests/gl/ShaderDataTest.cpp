@@ -10,7 +10,7 @@
 
 #include "core/EngineException.h"
 #include "gl/GraphicsTestSupport.h"
-#include "graphics/ShaderData.h"
+#include "graphics/gl/ShaderData.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 
 // Empties the frame's queue without drawing, farthest call first.
 inline std::vector<DrawCall> TakeDrawQueue() {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "graphics/MapManager.h"
-#include "graphics/TextureManager.h"
+#include "graphics/textures/MapManager.h"
+#include "graphics/textures/TextureManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "support/ParticleFixture.h"
 
 #include "core/SquareCollider.h"
-#include "graphics/LinearPattern.h"
-#include "graphics/TextureManager.h"
+#include "graphics/particles/LinearPattern.h"
+#include "graphics/textures/TextureManager.h"
 #include "platform/Random.h"
 
 ParticleFixture::ParticleFixture() : map_(1, glm::vec2(200, 100)) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/GameObject.h"
-#include "graphics/Emitter.h"
-#include "graphics/EmitterArchetype.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/Emitter.h"
+#include "graphics/particles/EmitterArchetype.h"
+#include "graphics/particles/EmitterManager.h"
 #include "support/FakeTicks.h"
 #include "support/MapFixture.h"
 #include "support/ObjectFixture.h"

@@ -1,6 +1,6 @@
 #include "support/TextFixture.h"
 
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 
 int32_t FakeGlyphTextures::Create(int, int, const unsigned char*) {
   live_.insert(next_);

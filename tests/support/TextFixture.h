@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GlyphTextures.h"
+#include "graphics/text/GlyphTextures.h"
 #include "support/TempDir.h"
 
 // Glyph textures without GL: ids count up, deletions are remembered.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "graphics/EllipsePattern.h"
-#include "graphics/LinearPattern.h"
-#include "graphics/QuadraticPattern.h"
-#include "graphics/SinWavePattern.h"
+#include "graphics/particles/EllipsePattern.h"
+#include "graphics/particles/LinearPattern.h"
+#include "graphics/particles/QuadraticPattern.h"
+#include "graphics/particles/SinWavePattern.h"
 
 // Scenery updates its modules itself and the manager updates every emitter
 // again, so emitters on scenery (the trees, the menu's invisible collider) run

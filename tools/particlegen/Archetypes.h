@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "graphics/EmitterArchetype.h"
+#include "graphics/particles/EmitterArchetype.h"
 
 // Every particle archetype the game asks for.
 std::vector<EmitterArchetype> GameArchetypes();

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/AnimationData.h"
-#include "graphics/TextureInfo.h"
+#include "graphics/animation/AnimationData.h"
+#include "graphics/textures/TextureInfo.h"
 
 namespace fs = std::filesystem;
 

@@ -20,9 +20,9 @@
 #include "gameplay/Hitpoints.h"
 #include "gameplay/NPCObject.h"
 #include "core/SquareCollider.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/TextureInfo.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/textures/TextureInfo.h"
 #include "support/ShippedWorld.h"
 
 namespace {

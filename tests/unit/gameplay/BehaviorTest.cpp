@@ -5,7 +5,7 @@
 #include "core/GameObjectManager.h"
 #include "gameplay/EBehavior.h"
 #include "core/Physics.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 #include "support/ObjectFixture.h"
 
 namespace {

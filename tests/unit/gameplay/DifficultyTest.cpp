@@ -6,7 +6,7 @@
 
 #include "gameplay/EnemyBehavior.h"
 #include "gameplay/Hitpoints.h"
-#include "graphics/Emitter.h"
+#include "graphics/particles/Emitter.h"
 #include "support/ParticleFixture.h"
 #include "support/ShippedWorld.h"
 

@@ -17,7 +17,7 @@
 #include "gameplay/MinimapObject.h"
 #include "gameplay/PlayerBehavior.h"
 #include "graphics/Camera.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 #include "support/NamedScene.h"
 #include "support/ObjectFixture.h"
 

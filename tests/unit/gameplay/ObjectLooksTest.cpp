@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/LevelLoader.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/GraphicsModule.h"
 #include "support/ObjectFixture.h"
 #include "support/ShippedWorld.h"
 

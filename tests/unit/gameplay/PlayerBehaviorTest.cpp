@@ -13,9 +13,9 @@
 #include "gameplay/Hitpoints.h"
 #include "core/Physics.h"
 #include "core/SquareCollider.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/VFXManager.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/animation/VFXManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/PlayerFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/LevelLoader.h"
 #include "gameplay/CollisionCategory.h"
-#include "graphics/Emitter.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/Emitter.h"
+#include "graphics/particles/EmitterManager.h"
 #include "support/ObjectFixture.h"
 #include "support/ParticleFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineException.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/TextureManager.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/textures/TextureManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "graphics/CircleObject.h"
-#include "graphics/ColliderOverlay.h"
-#include "graphics/DebugObject.h"
+#include "graphics/debug/CircleObject.h"
+#include "graphics/debug/ColliderOverlay.h"
+#include "graphics/debug/DebugObject.h"
 #include "core/GameObjectManager.h"
 #include "core/ModuleLoader.h"
 #include "core/Transform.h"

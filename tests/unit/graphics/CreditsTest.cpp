@@ -6,7 +6,7 @@
 
 #include "core/JsonFile.h"
 #include "scenes/CreditsList.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 #include "platform/AtomicFile.h"
 #include "support/TextFixture.h"
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/DecodePool.h"
+#include "graphics/textures/DecodePool.h"
 #include "support/TempDir.h"
 #include "support/TestImage.h"
 

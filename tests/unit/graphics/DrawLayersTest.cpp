@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineException.h"
-#include "graphics/DrawLayers.h"
+#include "graphics/passes/DrawLayers.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "core/EngineException.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawBackend.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/MessageData.h"
+#include "graphics/gl/DrawBackend.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/text/MessageData.h"
 #include "support/ExpectEngineError.h"
 
 namespace {

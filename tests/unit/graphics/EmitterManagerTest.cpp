@@ -1,4 +1,4 @@
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "core/Engine.h"
 #include "core/EngineGlobals.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/Emitter.h"
-#include "graphics/RenderPasses.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/particles/Emitter.h"
+#include "graphics/passes/RenderPasses.h"
 #include "platform/Random.h"
 #include "support/DrawQueueReader.h"
 #include "support/ExpectEngineError.h"

@@ -1,4 +1,4 @@
-#include "graphics/Emitter.h"
+#include "graphics/particles/Emitter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Physics.h"
-#include "graphics/EllipsePattern.h"
-#include "graphics/LinearPattern.h"
-#include "graphics/QuadraticPattern.h"
-#include "graphics/SinWavePattern.h"
+#include "graphics/particles/EllipsePattern.h"
+#include "graphics/particles/LinearPattern.h"
+#include "graphics/particles/QuadraticPattern.h"
+#include "graphics/particles/SinWavePattern.h"
 #include "platform/Random.h"
 #include "support/ParticleFixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GlslVersion.h"
+#include "graphics/gl/GlslVersion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineException.h"
-#include "graphics/DrawQueue.h"
+#include "graphics/passes/DrawQueue.h"
 #include "graphics/GraphicsClient.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "core/EObject.h"
 #include "core/ModuleLoader.h"
 #include "core/Physics.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/GraphicsModule.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/animation/GraphicsModule.h"
 #include "support/ObjectFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/EngineException.h"
 #include "core/FatalError.h"
-#include "graphics/MapManager.h"
-#include "graphics/TextureManager.h"
+#include "graphics/textures/MapManager.h"
+#include "graphics/textures/TextureManager.h"
 #include "support/TempDir.h"
 
 namespace {

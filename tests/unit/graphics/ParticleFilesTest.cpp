@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/EngineException.h"
-#include "graphics/EllipsePattern.h"
-#include "graphics/EmitterArchetype.h"
-#include "graphics/EmitterManager.h"
-#include "graphics/LinearPattern.h"
-#include "graphics/QuadraticPattern.h"
-#include "graphics/SinWavePattern.h"
+#include "graphics/particles/EllipsePattern.h"
+#include "graphics/particles/EmitterArchetype.h"
+#include "graphics/particles/EmitterManager.h"
+#include "graphics/particles/LinearPattern.h"
+#include "graphics/particles/QuadraticPattern.h"
+#include "graphics/particles/SinWavePattern.h"
 #include "support/ExpectEngineError.h"
 #include "support/ParticleFixture.h"
 #include "support/TempDir.h"

@@ -1,12 +1,12 @@
-#include "graphics/ParticlePass.h"
+#include "graphics/particles/ParticlePass.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "graphics/AnimationManager.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/TextureManager.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/textures/TextureManager.h"
 
 #include "support/DrawQueueReader.h"
 

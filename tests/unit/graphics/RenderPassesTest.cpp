@@ -1,4 +1,4 @@
-#include "graphics/RenderPasses.h"
+#include "graphics/passes/RenderPasses.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@
 #include "core/GameObjectManager.h"
 #include "core/ModuleLoader.h"
 #include "core/Transform.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/GraphicsModule.h"
-#include "graphics/MapManager.h"
-#include "graphics/TextureManager.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/animation/GraphicsModule.h"
+#include "graphics/textures/MapManager.h"
+#include "graphics/textures/TextureManager.h"
 #include "core/SceneManager.h"
 #include "gameplay/ObjectLooks.h"
 #include "support/DrawQueueReader.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "graphics/EmitterManager.h"
-#include "graphics/TextureInfo.h"
+#include "graphics/particles/EmitterManager.h"
+#include "graphics/textures/TextureInfo.h"
 
 namespace {
 

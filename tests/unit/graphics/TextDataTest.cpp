@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/EngineException.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/GlyphTextures.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/text/GlyphTextures.h"
 #include "core/JsonFile.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 #include "support/ExpectEngineError.h"
 #include "support/TextFixture.h"
 #include "support/TempDir.h"

@@ -12,8 +12,8 @@
 
 #include "core/EngineException.h"
 #include "core/FatalError.h"
-#include "graphics/TextureInfo.h"
-#include "graphics/TextureManager.h"
+#include "graphics/textures/TextureInfo.h"
+#include "graphics/textures/TextureManager.h"
 #include "support/TempDir.h"
 #include "support/TestImage.h"
 

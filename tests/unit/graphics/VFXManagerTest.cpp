@@ -1,4 +1,4 @@
-#include "graphics/VFXManager.h"
+#include "graphics/animation/VFXManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/Transform.h"
-#include "graphics/AnimationData.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/TextureManager.h"
+#include "graphics/animation/AnimationData.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/textures/TextureManager.h"
 #include "support/DrawQueueReader.h"
 #include "support/MapFixture.h"
 #include "support/ObjectFixture.h"

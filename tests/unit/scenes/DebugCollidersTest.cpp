@@ -9,8 +9,8 @@
 
 #include "core/DataPaths.h"
 #include "core/GameObjectManager.h"
-#include "graphics/CircleObject.h"
-#include "graphics/DebugObject.h"
+#include "graphics/debug/CircleObject.h"
+#include "graphics/debug/DebugObject.h"
 #include "support/ObjectFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "../ui/UIFixture.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/TextData.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/text/TextData.h"
 #include "scenes/SceneCredits.h"
 #include "support/NamedScene.h"
 #include "support/TextFixture.h"

@@ -7,12 +7,12 @@
 #include <glm/vec4.hpp>
 
 #include "core/EngineGlobals.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "graphics/Camera.h"
-#include "graphics/DrawLayers.h"
-#include "graphics/DrawQueue.h"
-#include "graphics/TextureBackend.h"
-#include "graphics/TextureManager.h"
+#include "graphics/passes/DrawLayers.h"
+#include "graphics/passes/DrawQueue.h"
+#include "graphics/gl/TextureBackend.h"
+#include "graphics/textures/TextureManager.h"
 #include "core/SceneManager.h"
 
 // The depth of a draw layer.

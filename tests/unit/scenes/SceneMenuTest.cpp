@@ -6,8 +6,8 @@
 #include "core/GameObjectManager.h"
 #include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
-#include "graphics/Emitter.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/Emitter.h"
+#include "graphics/particles/EmitterManager.h"
 #include "scenes/SceneMenu.h"
 #include "support/NamedScene.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/ScenePause.h"
 #include "support/NamedScene.h"

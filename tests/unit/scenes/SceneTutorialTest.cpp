@@ -6,7 +6,7 @@
 #include "core/GameObjectManager.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/PlayerObject.h"
-#include "graphics/TextData.h"
+#include "graphics/text/TextData.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTutorial.h"
 #include "support/DebugKeysOn.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../ui/UIFixture.h"
-#include "graphics/EmitterManager.h"
+#include "graphics/particles/EmitterManager.h"
 #include "scenes/SceneCredits.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneWin.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "UIFixture.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "ui/Button.h"
 #include "ui/ButtonActionTable.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "ui/Heart.h"
 
 namespace {

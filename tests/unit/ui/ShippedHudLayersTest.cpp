@@ -9,7 +9,7 @@
 
 #include "UIFixture.h"
 #include "core/JsonFile.h"
-#include "graphics/AnimationData.h"
+#include "graphics/animation/AnimationData.h"
 #include "ui/Heart.h"
 #include "ui/KodamaUI.h"
 #include "ui/ProgressBar.h"

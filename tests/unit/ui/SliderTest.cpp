@@ -2,8 +2,8 @@
 
 #include "UIFixture.h"
 #include "core/EngineException.h"
-#include "graphics/DrawFunctions.h"
-#include "graphics/TextData.h"
+#include "graphics/gl/DrawFunctions.h"
+#include "graphics/text/TextData.h"
 #include "support/TextFixture.h"
 #include "ui/Slider.h"
 

@@ -1,8 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "UIFixture.h"
-#include "graphics/AnimationManager.h"
-#include "graphics/DrawLayers.h"
+#include "graphics/animation/AnimationManager.h"
+#include "graphics/passes/DrawLayers.h"
 #include "ui/Static.h"
 
 namespace {

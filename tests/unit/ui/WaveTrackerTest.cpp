@@ -3,7 +3,7 @@
 
 #include "HudFixture.h"
 #include "gameplay/EncounterManager.h"
-#include "graphics/AnimationManager.h"
+#include "graphics/animation/AnimationManager.h"
 #include "ui/WaveTracker.h"
 
 namespace {
