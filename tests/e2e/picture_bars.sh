@@ -11,6 +11,7 @@ case "$part" in
   all | reference) ;;
   *) QUILM_SCREEN=$part QUILM_WM=openbox ;;
 esac
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2) on the way to the level
 source "$(dirname "$0")/lib.sh"
 shots="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
 

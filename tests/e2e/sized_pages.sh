@@ -9,6 +9,7 @@
 # reference pages).
 part=${1:-sized}
 if [ "$part" = sized ]; then QUILM_SCREEN=1920x1080 QUILM_WM=openbox; fi
+export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2) on the way to the level
 source "$(dirname "$0")/lib.sh"
 shots="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
 # Where the settings and controls pages show their widgets, right of their column.
