@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -81,7 +82,14 @@ TEST_F(ScenePauseTest, ThePadsBIsEveryPagesBack) {
     pad.buttons[static_cast<size_t>(PadButton::B)] = true;
     Frame();
     EXPECT_EQ(isPaused, c.stillPaused) << c.what;
-    EXPECT_EQ(pause->page_, c.pageAfter) << c.what;
+    // A page that resumes or closes leaves the scene list, and the overlay is gone with it.
+    const auto& scenes = SceneManager::GetInstance()->scenes_;
+    const bool live = std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == pause; });
+    if (live) {
+      EXPECT_EQ(pause->page_, c.pageAfter) << c.what;
+    } else {
+      EXPECT_FALSE(c.stillPaused) << c.what << ": the overlay left while the game stayed paused";
+    }
     pad.buttons[static_cast<size_t>(PadButton::B)] = false;
     Frame();
     SceneManager::GetInstance()->scenes_.clear();
