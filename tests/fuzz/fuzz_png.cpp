@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "FuzzReader.h"
+#include "core/FatalError.h"
 #include "graphics/gl/TextureBackend.h"
 #include "graphics/textures/TextureManager.h"
 
@@ -25,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextureManager::GetInstance()->SetBackend(std::make_unique<NoGlBackend>());
     TextureManager::GetInstance()->LoadTexture("Fuzz.png", "Fuzz", 1, 1);
     try {
-      TextureManager::GetInstance()->FinishLoading();  // an unreadable image is its failure line
+      // An unreadable picture of the list is a damaged install: the game stops, naming it.
+      TextureManager::GetInstance()->FinishLoading();
     } catch (const EngineException&) {
+    } catch (const FatalError&) {
     }
   });
 }
