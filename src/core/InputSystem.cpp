@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
-#include "core/EngineGlobals.h"
 #include "core/ViewLink.h"
 #include "platform/SdlInputSource.h"
 
@@ -130,21 +129,11 @@ void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
   const float aspect = CurrentCameraView().aspect;
   const glm::vec2 toDevice(1.0f, -1.0f / aspect);
   const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
-  if (mode == PadKeys::Mode::Level) {
-    // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
-    if (right == glm::vec2(0.0f)) return;
-    GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
-    cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
-    padCursor_ = true;
-    return;
-  }
-  glm::vec2 push = PadKeys::DeadZoned(pad_.leftX, pad_.leftY) + right;
-  push += glm::vec2((pad_.Down(PadButton::DpadRight) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadLeft) ? 1.0f : 0.0f),
-                    (pad_.Down(PadButton::DpadDown) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadUp) ? 1.0f : 0.0f));
-  if (push == glm::vec2(0.0f)) return;
-  if (glm::length(push) > 1.0f) push = glm::normalize(push);
-  GetMouseScreenPosition();
-  cursor_ = glm::clamp(cursor_ + push * toDevice * (kCursorSpeed * unscaledDt), glm::vec2(-1.0f), glm::vec2(1.0f));
+  // On pages the pad moves the menu focus instead (its directions are the arrow keys).
+  if (mode != PadKeys::Mode::Level || right == glm::vec2(0.0f)) return;
+  // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
+  GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
+  cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
   padCursor_ = true;
 }
 

@@ -24,7 +24,7 @@ using KeyBindings = std::vector<int>;
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are
 // 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
-// until a pad stick moves it, and the mouse's again once the mouse moves. A
+// until the pad's right stick aims in the level, and the mouse's again once the mouse moves. A
 // mouse button pressed on the window's bars, outside the picture, is ignored.
 class InputSystem : public ISystem {
  public:
@@ -55,8 +55,9 @@ class InputSystem : public ISystem {
   bool DrivingPadUnplugged() const { return padUnplugged_; }
   // B went down in this sample on a menu or page: the pages go back a step.
   bool PadBackPressed() const { return padBack_; }
+  // The pad's aim holds the cursor: it has not moved with the mouse since.
+  bool PadHoldsCursor() const { return padCursor_; }
 
-  static constexpr float kCursorSpeed = 1.4f;  // device units a second across (0.7 of the width), stick at full tilt
   static constexpr float kAimReach = 0.3f;     // of the picture's height, from its centre
 
   std::unordered_map<int, KeyState> keyStates_;

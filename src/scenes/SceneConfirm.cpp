@@ -3,6 +3,8 @@
 #include "graphics/MessageData.h"
 #include "graphics/SceneDraw.h"
 #include "graphics/TextData.h"
+#include "scenes/ButtonActions.h"
+#include "scenes/MenuBack.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -21,6 +23,7 @@ void AddQuestion(const char* name, const char* contents, float scaling, float y)
 }  // namespace
 
 void SceneConfirm::Update(float) {
+  if (TakesBack(*this)) ButtonActions::PromptNo();  // Esc and B answer No
   UIManager* ui = UIManager::GetInstance();
   ui->DeactivateAllLayers();
   ui->SetLayerActive(UILayerIndex::Confirm, true);

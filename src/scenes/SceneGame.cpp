@@ -16,6 +16,7 @@
 #include "gameplay/PlayerBehavior.h"
 #include "graphics/SceneDraw.h"
 #include "scenes/SceneEnding.h"
+#include "scenes/MenuBack.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
@@ -94,7 +95,7 @@ void SceneGame::DebugKeys() {
 void SceneGame::PauseKey() {
   if (!PauseKeyPressed()) return;
   if (isPaused) {
-    isPaused = false;  // the overlay closes itself
+    if (!PageTakesPauseKey()) isPaused = false;  // the overlay closes itself
     return;
   }
   OpenPauseFromKey(*this);

@@ -25,6 +25,7 @@
 #include "graphics/VFXManager.h"
 #include "scenes/SceneBackground.h"
 #include "scenes/SceneGame.h"
+#include "scenes/MenuBack.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneSound.h"
 #include "scenes/SceneSteps.h"
@@ -126,6 +127,7 @@ void SceneTutorial::TurnPage() {
 void SceneTutorial::PauseKey() {
   if (!PauseKeyPressed()) return;
   if (isPaused) {
+    if (PageTakesPauseKey()) return;
     isPaused = false;  // the overlay closes itself
     continueToGame_ = true;
     return;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kLeftMouseButton = 1;
 constexpr float kMaxVolume = 2.0f;
+constexpr float kKeyStep = kMaxVolume / 10.0f;
+constexpr float kStepSlack = 1e-3f;  // a volume this near a tenth counts as on it
+constexpr float kFocusGrowth = 1.2f;  // the focused knob, for want of a hover picture
 
 }  // namespace
 
@@ -59,4 +62,30 @@ void Slider::Update(float) {
   bus->setVolume(std::clamp((position_.x - startPos_) / (endPos_ - startPos_) * kMaxVolume, 0.0f, kMaxVolume));
 }
 
-void Slider::Draw() { DrawTexture(textureName_); }
+void Slider::Draw() {
+  if (focus_ != FocusState::Focused) {
+    DrawTexture(textureName_);
+    return;
+  }
+  const glm::vec2 scale = scale_;
+  scale_ *= kFocusGrowth;
+  DrawTexture(textureName_);
+  scale_ = scale;
+}
+
+glm::vec2 Slider::FocusPoint() const { return {(startPos_ + endPos_) / 2.0f, position_.y}; }
+
+bool Slider::StepByKey(int direction) {
+  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(audiobus_)) {
+    float volume = 0.0f;
+    bus->getVolume(&volume);
+    bus->setVolume(SteppedVolume(volume, direction));
+  }
+  return true;
+}
+
+float SteppedVolume(float volume, int direction) {
+  const float tenths = volume / kKeyStep;
+  const float next = direction > 0 ? std::floor(tenths + kStepSlack) + 1.0f : std::ceil(tenths - kStepSlack) - 1.0f;
+  return std::clamp(next * kKeyStep, 0.0f, kMaxVolume);
+}

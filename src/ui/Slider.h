@@ -1,16 +1,20 @@
 #pragma once
 #include "ui/BaseUI.h"
+#include "ui/Focusable.h"
 
 // A volume knob on a horizontal track: it shows its bus's volume (0 at
 // startPos_, 2 at endPos_) and, while dragged with the left mouse button,
-// sets the volume from the pointer's x.
-class Slider : public BaseUI {
+// sets the volume from the pointer's x. Focused, Left and Right step it by a
+// tenth of its range.
+class Slider : public BaseUI, public Focusable {
  public:
   Slider();
 
   std::unique_ptr<BaseUI> Clone() const override;
   void Draw() override;
   void Update(float dt) override;
+  glm::vec2 FocusPoint() const override;  // the track's middle: the knob moves
+  bool StepByKey(int direction) override;
 
   template <class Archive>
   void save(Archive& ar) const {
@@ -35,3 +39,7 @@ class Slider : public BaseUI {
  private:
   void CheckTrack() const;
 };
+
+// The volume a key step leaves: the next tenth of the range (0.2) above or
+// below, so a knob dragged between tenths lands on one; 0 and 2 hold.
+float SteppedVolume(float volume, int direction);

@@ -189,10 +189,11 @@ TEST_F(BarClickTest, OnlyTheMouseButtonsPressedOnABarAreIgnored) {
   input_->Update(0.0f);
   EXPECT_EQ(input_->GetKeyState(2), KeyState::Up);
   EXPECT_EQ(input_->GetKeyState(32), KeyState::Pressed);
-  // The pad's A clicks where the pad's cursor is, wherever the mouse rests.
+  // The pad's trigger shoots through the left mouse button's binding, wherever the mouse rests.
   input_->SetKeyBindings({87, 65, 83, 68, 2, 1, 27});
+  input_->SetPlayQuery([] { return true; });
   fake_->pad_.connected = true;
-  fake_->pad_.buttons[static_cast<size_t>(PadButton::A)] = true;
+  fake_->pad_.rightTrigger = 1.0f;
   EXPECT_EQ(Sample(kLeft), KeyState::Pressed);
 }
 

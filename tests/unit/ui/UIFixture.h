@@ -26,6 +26,7 @@ class UIFixture : public SceneFixture {
     InitializeGameSound();
     InputSystem::GetInstance()->SetSource(mouse_);
     SetLeftButton(KeyState::Up);
+    UIManager::GetInstance()->navigator_.FollowPointer();  // the widgets' own tests use the mouse
   }
   void TearDown() override {
     UIManager::DestroyInstance();

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include <glm/vec2.hpp>
+
+// What the keys (and the pad, through its arrow keys and A) ask of the menu
+// focus in one frame.
+struct NavInput {
+  int move = 0;          // -1 back (Up, Shift+Tab), +1 on (Down, Tab)
+  int sideways = 0;      // -1 Left, +1 Right
+  bool press = false;    // Return or Space
+  bool pointer = false;  // the mouse moved or one of its buttons went down
+};
+
+// Reads the input system's keys for the menus once a frame. A held arrow
+// repeats after kRepeatDelay, every kRepeatInterval, in real time (the
+// menus run while the game is paused).
+class MenuKeys {
+ public:
+  static constexpr float kRepeatDelay = 0.4f;
+  static constexpr float kRepeatInterval = 0.1f;
+
+  NavInput Read(float realDt);
+
+ private:
+  bool Fires(int arrow, float realDt);  // arrow 0..3: Left, Up, Right, Down
+  bool MouseActed();
+  std::array<float, 4> held_{};  // seconds each arrow has been held
+  glm::vec2 lastMouse_{0.0f, 0.0f};
+  bool mouseSeen_ = false;
+};
