@@ -14,7 +14,8 @@ size_t StartOf(const std::vector<FocusStop>& stops) {
 }  // namespace
 
 void FocusNavigator::Update(const std::vector<FocusStop>& stops, const NavInput& input) {
-  if (input.pointer) pointer_ = true;
+  // A click counts on pages only: in the level the pad's trigger may press a mouse button's binding.
+  if (input.pointer || (input.click && !stops.empty())) pointer_ = true;
   if (AnyHoldsKeys(stops)) return;  // a key cap waits: every key is its own
   if (stops.empty()) {
     // A prompt's last frame leaves a frame without layers before the page

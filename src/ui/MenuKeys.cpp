@@ -35,14 +35,14 @@ bool MenuKeys::Fires(int arrow, float realDt) {
   return true;
 }
 
-bool MenuKeys::MouseActed() {
+bool MenuKeys::MouseMoved() {
   InputSystem* input = InputSystem::GetInstance();
   const glm::vec2 mouse = input->GetMouseScreenPosition();
   // The pad's aim moves the cursor too, in the level: that is no mouse.
   const bool moved = mouseSeen_ && mouse != lastMouse_ && !input->PadHoldsCursor();
   lastMouse_ = mouse;
   mouseSeen_ = true;
-  return moved || Pressed(kLeftMouse) || Pressed(kRightMouse);
+  return moved;
 }
 
 NavInput MenuKeys::Read(float realDt) {
@@ -52,6 +52,7 @@ NavInput MenuKeys::Read(float realDt) {
   if (Pressed(kTab)) in.move += Down(kShift) ? -1 : 1;
   in.sideways = (right ? 1 : 0) - (left ? 1 : 0);
   in.press = Pressed(kReturn) || Pressed(kSpace);
-  in.pointer = MouseActed();
+  in.pointer = MouseMoved();
+  in.click = Pressed(kLeftMouse) || Pressed(kRightMouse);
   return in;
 }

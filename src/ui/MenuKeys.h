@@ -9,7 +9,8 @@ struct NavInput {
   int move = 0;          // -1 back (Up, Shift+Tab), +1 on (Down, Tab)
   int sideways = 0;      // -1 Left, +1 Right
   bool press = false;    // Return or Space
-  bool pointer = false;  // the mouse moved or one of its buttons went down
+  bool pointer = false;  // the mouse moved
+  bool click = false;    // a mouse button went down (in the level, maybe the pad's trigger shooting)
 };
 
 // Reads the input system's keys for the menus once a frame. A held arrow
@@ -24,7 +25,7 @@ class MenuKeys {
 
  private:
   bool Fires(int arrow, float realDt);  // arrow 0..3: Left, Up, Right, Down
-  bool MouseActed();
+  bool MouseMoved();
   std::array<float, 4> held_{};  // seconds each arrow has been held
   glm::vec2 lastMouse_{0.0f, 0.0f};
   bool mouseSeen_ = false;

@@ -66,10 +66,11 @@ TEST(FocusOrder, RowsFromTheTopThenLeftToRight) {
 
 class FocusNavigatorTest : public ::testing::Test {
  protected:
-  static NavInput Move(int m) { return NavInput{m, 0, false, false}; }
-  static NavInput Side(int s) { return NavInput{0, s, false, false}; }
-  static NavInput Press() { return NavInput{0, 0, true, false}; }
-  static NavInput Mouse() { return NavInput{0, 0, false, true}; }
+  static NavInput Move(int m) { return NavInput{m, 0, false, false, false}; }
+  static NavInput Side(int s) { return NavInput{0, s, false, false, false}; }
+  static NavInput Press() { return NavInput{0, 0, true, false, false}; }
+  static NavInput Mouse() { return NavInput{0, 0, false, true, false}; }
+  static NavInput Click() { return NavInput{0, 0, false, false, true}; }
   std::string Focused() const { return Names({*nav_.Focused()}); }
   void Frame(const std::vector<FocusStop>& stops, NavInput in = {}) { nav_.Update(stops, in); }
 
@@ -132,6 +133,11 @@ TEST_F(FocusNavigatorTest, TheMouseTakesOverAndTheKeysTakeBackFromTheElementUnde
   menu_[2].pointed = false;
   Frame(page_, Press());
   EXPECT_EQ(menu_[1].presses, 1) << "nothing under the pointer: the keys go on where they were";
+  Frame({}, Click());  // the level: a shot by the pad's trigger, say
+  Frame(page_);
+  EXPECT_TRUE(nav_.KeysLead());
+  Frame(page_, Click());
+  EXPECT_FALSE(nav_.KeysLead()) << "a click on a page is the mouse's";
 }
 
 TEST_F(FocusNavigatorTest, APageShownAgainAfterAPromptGetsItsFocusBack) {
