@@ -141,6 +141,12 @@ glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float 
   return {cameraPosition.x + device.x * viewWidth / 2.0f, cameraPosition.y + device.y * viewWidth * aspect / 2.0f};
 }
 
+glm::ivec2 InputSystem::GetMousePixel() {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  return {x, y};
+}
+
 glm::vec2 InputSystem::GetMouseWorldPosition() {
   const CameraView camera = CurrentCameraView();
   return DeviceToCameraUnits(GetMouseScreenPosition(), {camera.position.x, camera.position.y}, camera.viewWidth,

@@ -43,6 +43,7 @@ class InputSystem : public ISystem {
   // The cursor in normalised device coordinates, y up: the picture spans -1..1.
   glm::vec2 GetMouseScreenPosition();
   glm::vec2 GetMouseWorldPosition();  // the cursor in world units, where the camera shows it
+  glm::ivec2 GetMousePixel();         // the mouse itself in window pixels, whatever the pad's aim does
 
   // Replaces the keyboard and mouse (tests); nullptr restores the real ones.
   void SetSource(std::shared_ptr<InputSource> source);
@@ -55,8 +56,6 @@ class InputSystem : public ISystem {
   bool DrivingPadUnplugged() const { return padUnplugged_; }
   // B went down in this sample on a menu or page: the pages go back a step.
   bool PadBackPressed() const { return padBack_; }
-  // The pad's aim holds the cursor: it has not moved with the mouse since.
-  bool PadHoldsCursor() const { return padCursor_; }
 
   static constexpr float kAimReach = 0.3f;     // of the picture's height, from its centre
 

@@ -36,10 +36,9 @@ bool MenuKeys::Fires(int arrow, float realDt) {
 }
 
 bool MenuKeys::MouseMoved() {
-  InputSystem* input = InputSystem::GetInstance();
-  const glm::vec2 mouse = input->GetMouseScreenPosition();
-  // The pad's aim moves the cursor too, in the level: that is no mouse.
-  const bool moved = mouseSeen_ && mouse != lastMouse_ && !input->PadHoldsCursor();
+  // The pixel, not the cursor: the pad's aim moves the cursor in the level.
+  const glm::ivec2 mouse = InputSystem::GetInstance()->GetMousePixel();
+  const bool moved = mouseSeen_ && mouse != lastMouse_;
   lastMouse_ = mouse;
   mouseSeen_ = true;
   return moved;

@@ -27,6 +27,6 @@ class MenuKeys {
   bool Fires(int arrow, float realDt);  // arrow 0..3: Left, Up, Right, Down
   bool MouseMoved();
   std::array<float, 4> held_{};  // seconds each arrow has been held
-  glm::vec2 lastMouse_{0.0f, 0.0f};
+  glm::ivec2 lastMouse_{0, 0};  // window pixels: a new window size moves no mouse
   bool mouseSeen_ = false;
 };

@@ -154,7 +154,6 @@ TEST_F(PadCursor, OnPagesThePadLeavesTheCursorAlone) {
   Frame();
   EXPECT_NEAR(Cursor().x, 640.0f, 0.5f) << "the sticks and the d-pad move the focus, not the cursor";
   EXPECT_NEAR(Cursor().y, 360.0f, 0.5f);
-  EXPECT_FALSE(input_->PadHoldsCursor());
   EXPECT_EQ(input_->GetKeyState(39), KeyState::Pressed);
   EXPECT_EQ(input_->GetKeyState(38), KeyState::Pressed);
 }
@@ -167,7 +166,6 @@ TEST_F(PadCursor, InTheLevelTheRightStickAimsFromTheMiddleAndTheLeftStickWalks) 
   const float reach = InputSystem::kAimReach * 720.0f;
   EXPECT_NEAR(Cursor().x, 640.0f - reach, 1.0f);
   EXPECT_NEAR(Cursor().y, 360.0f, 1.0f);
-  EXPECT_TRUE(input_->PadHoldsCursor());
   EXPECT_EQ(input_->GetKeyState(38), KeyState::Pressed);
   fake_->pad_.rightX = 0.0f;
   Frame();
