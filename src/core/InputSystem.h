@@ -24,8 +24,9 @@ using KeyBindings = std::vector<int>;
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are
 // 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
-// until the pad's right stick aims in the level, and the mouse's again once the mouse moves. A
-// mouse button pressed on the window's bars, outside the picture, is ignored.
+// until the pad's right stick aims in the level, and the mouse's again once
+// the mouse moves. A mouse button pressed on the window's bars, outside the
+// picture, is ignored.
 class InputSystem : public ISystem {
  public:
   static InputSystem* GetInstance();  // created on first use
