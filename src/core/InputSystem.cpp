@@ -132,26 +132,22 @@ void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
   const float aspect = CurrentCameraView().aspect;
   const glm::vec2 toDevice(1.0f, -1.0f / aspect);
   const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
-  if (mode == PadKeys::Mode::Level) {
-    // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
-    if (right == glm::vec2(0.0f)) return;
-    GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
-    cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
-    padCursor_ = true;
-    return;
-  }
-  glm::vec2 push = PadKeys::DeadZoned(pad_.leftX, pad_.leftY) + right;
-  push += glm::vec2((pad_.Down(PadButton::DpadRight) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadLeft) ? 1.0f : 0.0f),
-                    (pad_.Down(PadButton::DpadDown) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadUp) ? 1.0f : 0.0f));
-  if (push == glm::vec2(0.0f)) return;
-  if (glm::length(push) > 1.0f) push = glm::normalize(push);
-  GetMouseScreenPosition();
-  cursor_ = glm::clamp(cursor_ + push * toDevice * (kCursorSpeed * unscaledDt), glm::vec2(-1.0f), glm::vec2(1.0f));
+  // On pages the pad moves the menu focus instead (its directions are the arrow keys).
+  if (mode != PadKeys::Mode::Level || right == glm::vec2(0.0f)) return;
+  // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
+  GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
+  cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
   padCursor_ = true;
 }
 
 glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float viewWidth, float aspect) {
   return {cameraPosition.x + device.x * viewWidth / 2.0f, cameraPosition.y + device.y * viewWidth * aspect / 2.0f};
+}
+
+glm::ivec2 InputSystem::GetMousePixel() {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  return {x, y};
 }
 
 glm::vec2 InputSystem::GetMouseWorldPosition() {

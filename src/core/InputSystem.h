@@ -23,10 +23,10 @@ using KeyBindings = std::vector<int>;
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are
 // 1, 2 and 4; the pad presses codes through PadKeys). The cursor is the mouse's
-// until a pad stick moves it, and the mouse's again once the mouse moves. A
-// mouse button pressed on the window's bars, outside the picture, is ignored.
-// While a gameplay scene is live and the game runs unpaused, the pad walks,
-// aims and fights; elsewhere it points and clicks.
+// until the pad's right stick aims in the level, and the mouse's again once
+// the mouse moves. A mouse button pressed on the window's bars, outside the
+// picture, is ignored. While a gameplay scene is live and the game runs
+// unpaused, the pad walks, aims and fights; on pages it moves the menu focus.
 class InputSystem : public ISystem {
  public:
   static InputSystem* GetInstance();  // created on first use
@@ -44,6 +44,7 @@ class InputSystem : public ISystem {
   // The cursor in normalised device coordinates, y up: the picture spans -1..1.
   glm::vec2 GetMouseScreenPosition();
   glm::vec2 GetMouseWorldPosition();  // the cursor in world units, where the camera shows it
+  glm::ivec2 GetMousePixel();         // the mouse itself in window pixels, whatever the pad's aim does
 
   // Replaces the keyboard and mouse (tests); nullptr restores the real ones.
   void SetSource(std::shared_ptr<InputSource> source);
@@ -54,7 +55,6 @@ class InputSystem : public ISystem {
   // B went down in this sample on a menu or page: the pages go back a step.
   bool PadBackPressed() const { return padBack_; }
 
-  static constexpr float kCursorSpeed = 1.4f;  // device units a second across (0.7 of the width), stick at full tilt
   static constexpr float kAimReach = 0.3f;     // of the picture's height, from its centre
 
   std::unordered_map<int, KeyState> keyStates_;

@@ -158,14 +158,11 @@ void PromptNo() {
 }
 
 void Back() {
-  ScenePause* pause = LiveScene<ScenePause>("Pause");
-  // Sub-pages of the level's pause menu lead back to it; the pause page itself
-  // and the pages over the main menu close the overlay.
-  if (pause && !pause->fromMainMenu_ && pause->page_ != ScenePause::kPausePage) {
-    pause->page_ = ScenePause::kPausePage;
-    return;
+  if (ScenePause* pause = LiveScene<ScenePause>("Pause")) {
+    pause->StepBack();
+  } else {
+    Resume();
   }
-  Resume();
 }
 
 }  // namespace ButtonActions

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
@@ -59,7 +60,8 @@ constexpr Line kLines[] = {{"EndingLine01", "You saved the forest!", 135.0f},
 
 bool GameIsLive() { return SceneManager::GetInstance()->FindScene("Game") != nullptr; }
 
-bool SpacePressed() { return InputSystem::GetInstance()->GetKeyState(kSpaceBar) == KeyState::Pressed; }
+// Not while paused: there the space bar presses the pause page's focused button.
+bool SpacePressed() { return !isPaused && InputSystem::GetInstance()->GetKeyState(kSpaceBar) == KeyState::Pressed; }
 
 // The texture of a burning piece of scenery once the fire is out ("" keeps it).
 std::string HealedTexture(const std::string& name, bool& dropEmbers) {

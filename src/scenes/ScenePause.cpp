@@ -12,6 +12,7 @@
 #include "graphics/passes/DrawQueue.h"
 #include "graphics/PictureViewport.h"
 #include "scenes/ButtonActions.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSteps.h"
 #include "ui/RemappableButton.h"
@@ -49,6 +50,9 @@ ScenePause::ScenePause() : IScene("Pause", 0.0f, 0.0f) {
 int ScenePause::OwnLayer() const { return fromMainMenu_ ? UILayerIndex::PauseMenuMainMenu : UILayerIndex::PauseMenu; }
 
 void ScenePause::Update(float) {
+  history_.Follow(page_);
+  // Esc and B step back; not in the first update, whose Esc may have opened the overlay.
+  if (shownPage_ != kNoPageYet && isPaused && TakesBack(*this)) StepBack();
   UIManager* ui = UIManager::GetInstance();
   ui->SetLayerActive(OwnLayer(), true);
   if (page_ == kPausePage) {
@@ -62,13 +66,22 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
   shownPage_ = page_;
-  // The pad's B is every page's Back button.
-  if (isPaused && InputSystem::GetInstance()->PadBackPressed()) ButtonActions::Back();
   if (isPaused) return;
   ui->SetLayerActive(OwnLayer(), false);
   ui->SetLayerActive(UILayerIndex::Settings, false);
   ui->SetLayerActive(UILayerIndex::Controls, false);
   exiting_ = true;
+}
+
+void ScenePause::StepBack() {
+  int page = kPausePage;
+  if (history_.Back(page)) {
+    page_ = page;
+  } else if (!fromMainMenu_ && page_ != kPausePage) {
+    page_ = kPausePage;  // a page set by its builder, with no trail
+  } else {
+    ButtonActions::Resume();
+  }
 }
 
 void ScenePause::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/IScene.h"
 #include "graphics/text/MessageData.h"
+#include "scenes/PageHistory.h"
 
 // The pause menu and its settings and controls pages, over the scene it
 // covers. Its builders pause the game; it switches its UI layers on while the
@@ -23,6 +24,9 @@ class ScenePause : public IScene {
   // The bus mute toggled back, "UnpauseGame" and the forest (not from the main
   // menu), the music's pause state cleared.
   void Teardown() override;
+  // One step back: to the page this one was opened from; from the first page
+  // the game resumes (the menu's pages close).
+  void StepBack();
 
   int page_ = kPausePage;      // 0 pause page, 1 settings, 2 controls
   bool fromMainMenu_ = false;  // opened by the main menu's settings button
@@ -32,6 +36,7 @@ class ScenePause : public IScene {
  private:
   static constexpr int kNoPageYet = -1;
   int shownPage_ = kNoPageYet;  // the page whose layers the last update switched on
+  PageHistory history_;
 
   int OwnLayer() const;
   void DrawPageTexts();

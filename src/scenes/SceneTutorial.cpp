@@ -23,6 +23,7 @@
 #include "graphics/text/TextData.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/animation/VFXManager.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneBackground.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneGame.h"
@@ -122,6 +123,7 @@ void SceneTutorial::TurnPage() {
 void SceneTutorial::PauseKey() {
   if (!PauseKeyPressed()) return;
   if (isPaused) {
+    if (PageTakesPauseKey()) return;
     isPaused = false;  // the overlay closes itself
     continueToGame_ = true;
     return;

@@ -90,7 +90,7 @@ void RemappableButton::Update(float) {
     CaptureKey();
     return;
   }
-  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_);
+  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_, focus_);
   if (state_ == ButtonState::HoverStart) nextState_ = ButtonState::Hovered;
   const float factor = ButtonStateScale(state_);
   scale_ = baseScale_ * factor;

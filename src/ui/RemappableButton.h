@@ -7,11 +7,12 @@
 #include "graphics/passes/DrawLayers.h"
 #include "graphics/text/MessageData.h"
 #include "ui/BaseUI.h"
+#include "ui/ClickFocus.h"
 
 // One row of the controls page: shows the key bound to its control slot and,
 // once clicked, binds the next key or mouse button pressed to that slot, for
 // the input system and the player at once.
-class RemappableButton : public BaseUI {
+class RemappableButton : public BaseUI, public ClickFocus<RemappableButton> {
  public:
   static constexpr int kSlots = 7;  // the slots of the input bindings
 
@@ -22,6 +23,7 @@ class RemappableButton : public BaseUI {
   void OnEnterState() override;  // the hover sound
   void Update(float dt) override;
   void OnExitState() override;   // a finished click starts the wait for a key
+  bool HoldsKeys() const override { return waitingForKey_; }
 
   // Queues a text label one layer nearer than the button, centred on it.
   void DrawKeyLabel(const std::string& text, const glm::vec4& color, float textScale);

@@ -4,12 +4,13 @@
 #include <cereal/types/string.hpp>
 
 #include "ui/BaseUI.h"
+#include "ui/ClickFocus.h"
 
 // An on/off switch: reacts to the pointer like a button, draws its filled_
 // overlay while on, and on each click flips and runs its action from
 // ToggleOnActions or ToggleOffActions. A "Fullscreen" toggle shows the
 // window's mode, whatever changed it.
-class ToggleButton : public BaseUI {
+class ToggleButton : public BaseUI, public ClickFocus<ToggleButton> {
  public:
   ToggleButton();
 

@@ -101,8 +101,9 @@ if [ -n "${cx:-}" ]; then
   press i
   until_shot controls_up_on_i asks_no_more || fail "the Up row took no key"
   remapped=1
+  # Back leads to the page the controls came from, the settings page, then to the menu.
   read -r bx by <<<"$(button_at PauseMenuMainMenu Back)"
-  [ -n "${bx:-}" ] && click_at "$bx" "$by"
+  [ -n "${bx:-}" ] && { click_at "$bx" "$by"; until_shot settings_again knob_found || fail "Back on the controls page did not lead to the settings page"; click_at "$bx" "$by"; }
   until_menu menu_again >/dev/null
   read -r px py <<<"$(button_at MainMenu Play)"
   click_at "$px" "$py"

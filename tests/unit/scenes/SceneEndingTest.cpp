@@ -186,6 +186,11 @@ TEST_F(SceneEndingTest, TimelineAtFixedStepsEndsInTheWinScreen) {
   EXPECT_EQ(TextCalls(TakeDrawCalls()), 3);
   for (int i = 0; i < 100; ++i) Frame(0.05f);  // no key: it waits, bobbing
   EXPECT_EQ(Ending()->stage_, 1);
+  isPaused = true;  // the space bar then presses the pause page's button, not the Elder's page
+  Press(32, KeyState::Pressed);
+  Frame(0.05f);
+  EXPECT_EQ(Ending()->stage_, 1);
+  isPaused = false;
 
   Press(32, KeyState::Pressed);
   Frame(0.05f);

@@ -5,6 +5,7 @@
 #include "graphics/text/TextData.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/ScenePause.h"
+#include "scenes/SceneTutorial.h"
 #include "support/NamedScene.h"
 #include "ui/ButtonActionTable.h"
 
@@ -194,6 +195,35 @@ TEST_F(ScenePauseTest, APromptHidesThePauseLayersAndNoBringsThemBack) {
     EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu));
     EXPECT_FALSE(LayerOn(UILayerIndex::Confirm));
     EXPECT_TRUE(isPaused);
+  }
+}
+
+// The prompt is answered No by Esc and the pad's B alike; neither the pause
+// overlay under it nor the tutorial's pause key (Esc as well) resumes the game.
+TEST_F(ScenePauseTest, BAndEscOnAPromptAnswerNoAndNeverResume) {
+  Append(std::make_unique<SceneTutorial>());
+  Frame();
+  Tap(27);
+  ASSERT_TRUE(isPaused);
+  data_->input_->pad_.connected = true;
+  auto& b = data_->input_->pad_.buttons[static_cast<size_t>(PadButton::B)];
+  for (const bool pad : {true, false}) {
+    SCOPED_TRACE(pad ? "B" : "Esc");
+    RunButtonAction("MainMenuPrompt");
+    Frame();
+    ASSERT_NE(SceneManager::GetInstance()->FindScene("Confirm"), nullptr);
+    if (pad) {
+      b = true;
+      Frame();
+      b = false;
+      Frame();
+    } else {
+      Tap(27);
+    }
+    EXPECT_TRUE(isPaused);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Tutorial", "Pause"}));
+    Frame();
+    EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu));
   }
 }
 
