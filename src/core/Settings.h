@@ -5,16 +5,17 @@
 
 #include <glm/vec2.hpp>
 
-// Applies "Quilm.ini" (volumes, fullscreen, windowed size, key bindings);
-// never stops start-up. A volume outside 0..2 or a window side outside the
-// windowed bounds is ignored; a key code that names no key leaves that action
-// its default, and the file is then rewritten.
-// Always ends by handing seven bindings to the input system.
+// Applies "Quilm.ini" (volumes, fullscreen, windowed size, key bindings,
+// whether the tutorial was finished); never stops start-up. A volume outside
+// 0..2 or a window side outside the windowed bounds is ignored; a key code
+// that names no key leaves that action its default, and the file is then
+// rewritten. Always ends by handing seven bindings to the input system.
 void LoadSettings(const std::string& path);
 
-// Writes the current volumes, window mode and size and bindings, atomically. A
-// bus that does not exist writes the volume the file gave it (1 when none). A
-// file that cannot be written is said once on stderr, and the game goes on.
+// Writes the current volumes, window mode and size, bindings and the tutorial's
+// flag, atomically. A bus that does not exist writes the volume the file gave
+// it (1 when none). A file that cannot be written is said once on stderr, and
+// the game goes on.
 void SaveSettings(const std::string& path);
 
 // Appends the seven default bindings: W, A, S, D, right and left mouse button, Escape.

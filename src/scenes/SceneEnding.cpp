@@ -27,6 +27,7 @@
 #include "graphics/TextureManager.h"
 #include "graphics/VFXManager.h"
 #include "scenes/SceneSound.h"
+#include "scenes/SceneTutorial.h"
 #include "scenes/SceneWin.h"
 #include "ui/UIManager.h"
 
@@ -195,6 +196,7 @@ void SceneEnding::AddLines() {
     MessageData message(line.contents, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, glm::vec4(650.0f, line.y, 0.0f, 0.0f));
     text->AddMessage(line.name, message);  // a line an earlier ending added stays
   }
+  AddContinuePrompt();  // the tutorial's, when the player skipped it
 }
 
 void SceneEnding::Update(float dt) {
@@ -302,7 +304,7 @@ void SceneEnding::DrawStageText() {
   } else {
     atOwnDepth("EndingLine03");
   }
-  DrawSceneMessage("spacebar prompt", kPromptLayer);
+  DrawSceneMessage(kSpacebarPrompt, kPromptLayer);
 }
 
 void SceneEnding::Shutdown() {

@@ -2,12 +2,17 @@
 
 #include <iostream>
 
+#include "core/TutorialProgress.h"
 #include "graphics/GraphicsClient.h"
 
-std::map<std::string, std::function<void(bool)>> ToggleOnActions = {{"Fullscreen", SetFullscreen}};
-std::map<std::string, std::function<void(bool)>> ToggleOffActions = {{"Fullscreen", SetFullscreen}};
+std::map<std::string, std::function<void(bool)>> ToggleOnActions = {{"Fullscreen", SetFullscreen},
+                                                                     {"Tutorial", PlayTutorialAgain}};
+std::map<std::string, std::function<void(bool)>> ToggleOffActions = {{"Fullscreen", SetFullscreen},
+                                                                      {"Tutorial", PlayTutorialAgain}};
 
 void SetFullscreen(bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }
+
+void PlayTutorialAgain(bool on) { SetTutorialFinished(!on); }
 
 void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,
                      bool on) {

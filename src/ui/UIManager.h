@@ -5,7 +5,7 @@
 #include "core/ISystem.h"
 #include "ui/UILayer.h"
 
-// The "UI Manager" engine system: the nine UI layers, of which only the active
+// The "UI Manager" engine system: the ten UI layers, of which only the active
 // ones are updated and drawn. Scenes and button actions switch them by index.
 class UIManager : public ISystem {
  public:

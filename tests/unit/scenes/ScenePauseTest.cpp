@@ -95,25 +95,41 @@ TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
   pause->page_ = ScenePause::kSettingsPage;
   pause->fromMainMenu_ = true;
   expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
-  for (int i = 1; i <= 7; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
+  for (int i = 1; i <= 8; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
   Frame();
   EXPECT_EQ(DrawnMessages(*pause), expected);
 
+  // The controls page's words; its key caps, the Pause one too, label themselves.
   pause->page_ = ScenePause::kControlsPage;
+  expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
+  for (int i = 1; i <= 9; ++i) expected.insert("ControlsMenuText" + std::to_string(i));
   Frame();
+  EXPECT_EQ(DrawnMessages(*pause), expected);
   pause->Draw();
   const auto calls = TakeDrawCalls();
-  const DrawCall* esc = nullptr;
-  for (const DrawCall& call : calls)
-    if (call.data_ == &pause->escLabel_) esc = &call;
-  ASSERT_NE(esc, nullptr);
-  EXPECT_FLOAT_EQ(esc->model_[3][0], 876.0f);
-  EXPECT_FLOAT_EQ(esc->model_[3][1], 268.0f);
-  EXPECT_FLOAT_EQ(esc->model_[0][0], 0.56f);
-  EXPECT_FLOAT_EQ(esc->model_[1][1], 1.4f);
-  EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(19));
   ASSERT_EQ(CallsOf(calls, "ui_Pause01").size(), 1u);
   EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(14));
+}
+
+// "Skip tutorial" is offered over the tutorial only, never over the main menu
+// or the level, and goes with the overlay.
+TEST_F(ScenePauseTest, TheSkipShowsOnlyOverTheTutorial) {
+  const struct {
+    const char* under;
+    bool fromMainMenu, offered;
+  } cases[] = {{"Tutorial", false, true}, {"Game", false, false}, {"Tutorial", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.under) + (c.fromMainMenu ? " from the main menu" : ""));
+    Append(std::make_unique<NamedScene>(c.under));
+    ScenePause* pause = Open(c.fromMainMenu);
+    Frame();
+    EXPECT_EQ(LayerOn(UILayerIndex::PauseMenuTutorial), c.offered);
+    EXPECT_EQ(DrawnMessages(*pause).count("SettingsButton6"), c.offered ? 1u : 0u);
+    isPaused = false;
+    Frame();
+    EXPECT_FALSE(LayerOn(UILayerIndex::PauseMenuTutorial));
+    SceneManager::DestroyInstance();
+  }
 }
 
 // A page button runs in the UI pass, after the overlay switched the layers for
