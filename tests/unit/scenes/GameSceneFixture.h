@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "platform/audio/AudioHandles.h"
 #include "support/GameDataFixture.h"
 #include "ui/UIManager.h"
@@ -26,6 +27,7 @@ class GameSceneFixture : public SceneFixture {
     if (HasFailure()) std::cerr << rest;
     data_.reset();
     isPaused = false;
+    SetTutorialFinished(false);
     SceneFixture::TearDown();
   }
 

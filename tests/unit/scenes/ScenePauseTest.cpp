@@ -7,6 +7,7 @@
 #include "scenes/ScenePause.h"
 #include "support/NamedScene.h"
 #include "ui/ButtonActionTable.h"
+#include "ui/RemappableButton.h"
 
 namespace {
 
@@ -147,6 +148,30 @@ TEST_F(ScenePauseTest, TheWordsFollowThePageTheLayersShow) {
   drawn = DrawnMessages(*pause);
   EXPECT_TRUE(drawn.count("ControlsMenuText1"));
   EXPECT_FALSE(drawn.count("SettingsMenuText1"));
+}
+
+// While a key cap waits, Esc and B are its, not the pause key's or the page's.
+TEST_F(ScenePauseTest, AWaitingKeyCapHoldsBackThePauseKeyAndB) {
+  ScenePause* pause = Open(false, ScenePause::kControlsPage);
+  Frame();
+  auto& caps = UIManager::GetInstance()->layers_[UILayerIndex::Controls]->elements_;
+  ASSERT_FALSE(caps.empty());
+  auto* cap = dynamic_cast<RemappableButton*>(caps.front().get());
+  ASSERT_NE(cap, nullptr);
+  for (const bool waiting : {true, false}) {
+    SCOPED_TRACE(waiting);
+    cap->waitingForKey_ = waiting;
+    data_->KeyDown(27);
+    Frame();
+    EXPECT_EQ(PauseKeyPressed(), !waiting);
+    data_->KeyUp(27);
+    data_->input_->pad_.connected = true;
+    data_->input_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
+    Frame();
+    EXPECT_EQ(pause->page_, waiting ? ScenePause::kControlsPage : ScenePause::kPausePage);
+    data_->input_->pad_ = PadState{};
+    Frame();
+  }
 }
 
 TEST_F(ScenePauseTest, FocusLostInPlayOpensThePausePageOnly) {

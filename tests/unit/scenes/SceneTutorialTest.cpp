@@ -9,6 +9,7 @@
 #include "graphics/TextData.h"
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTutorial.h"
+#include "core/TutorialProgress.h"
 
 namespace {
 
@@ -101,6 +102,16 @@ TEST_F(SceneTutorialTest, EightPressesTurnThePagesThenTheMainLevelFollows) {
   EXPECT_EQ(Lines(), "Tutorial Shutdown\nTutorial Unload\nGame Load\nGame Init\n");
   EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Game"}));
   EXPECT_FALSE(LayerOn(UILayerIndex::Tutorial));  // the layers were rebuilt
+  EXPECT_TRUE(TutorialFinished());
+}
+
+// Only a tutorial that gives way to the level counts as finished.
+TEST_F(SceneTutorialTest, ClosingTheGameDuringTheTutorialLeavesItUnfinished) {
+  Start();
+  isRunning = false;
+  SceneManager::DeleteAllScenes();
+  EXPECT_FALSE(TutorialFinished());
+  EXPECT_TRUE(SceneNames().empty());
 }
 
 // The pages and the prompt name the keys bound now, and the pad's controls
