@@ -77,9 +77,8 @@ menu=$(until_pixel menu_after_credits 830 345 'r > 150 && g > 130' 60) || true  
 read -r r g b <<<"$(probe "$menu" at 830 345)"
 echo "Play's parchment: $r $g $b"
 [ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu's buttons are not back"
-# The space-bar prompt is the tutorial's message: a game without a tutorial lacks it.
+# The ending's prompt is its own too, so a run that skipped the tutorial has it.
 errors=$(grep "line [0-9]*:" "$SCRATCH/stderr.txt" || true)
-grep -q "^Tutorial Initialize" "$out" || errors=$(grep -v "inputted message: spacebar prompt" <<<"$errors" || true)
 [ -z "$errors" ] || fail "errors: $(head -n 1 <<<"$errors")"
 
 kill -TERM "$GAME_PID"
