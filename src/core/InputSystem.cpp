@@ -83,6 +83,7 @@ void InputSystem::Update(float) {
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
   const bool b = pad_.Down(PadButton::B);
   padBack_ = b && !padBHeld_ && mode == PadKeys::Mode::Pages;
+  padBInPlay_ = b && !padBHeld_ && mode == PadKeys::Mode::Level;
   padBHeld_ = b;
   MoveCursorByPad(mode);
   std::copy(std::begin(sample), std::end(sample), std::begin(current_));

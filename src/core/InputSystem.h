@@ -57,6 +57,8 @@ class InputSystem : public ISystem {
   bool DrivingPadUnplugged() const { return padUnplugged_; }
   // B went down in this sample on a menu or page: the pages go back a step.
   bool PadBackPressed() const { return padBack_; }
+  // B went down in this sample during play: the tutorial's pages open the pause page with it.
+  bool PadBPressedInPlay() const { return padBInPlay_; }
   // The last key, click, mouse move or pad control came from the driving pad:
   // prompts then name the pad's controls.
   bool LastInputFromPad() const { return fromPad_ && pad_.connected; }
@@ -81,6 +83,7 @@ class InputSystem : public ISystem {
   unsigned unplugsSeen_ = 0;
   bool padUnplugged_ = false;
   bool padBack_ = false;
+  bool padBInPlay_ = false;
   bool padBHeld_ = false;
   glm::vec2 cursor_{0.0f, 0.0f};  // device units
   glm::ivec2 lastMouse_{0, 0};

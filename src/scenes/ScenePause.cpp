@@ -51,9 +51,9 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Controls, true);
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
-  ui->SetLayerActive(UILayerIndex::PauseMenuTutorial, OffersSkip());
-  shownPage_ = page_;
   skipShown_ = OffersSkip();
+  ui->SetLayerActive(UILayerIndex::PauseMenuTutorial, skipShown_);
+  shownPage_ = page_;
   // The pad's B is every page's Back button, but a waiting key cap takes it first.
   if (isPaused && InputSystem::GetInstance()->PadBackPressed() && !KeyCapWaiting()) ButtonActions::Back();
   if (isPaused) return;

@@ -129,7 +129,9 @@ void SceneTutorial::TurnPage() {
 }
 
 void SceneTutorial::PauseKey() {
-  if (!PauseKeyPressed()) return;
+  // The pad's B opens the pause page too, with its skip; on the page B is its Back.
+  const bool padB = !isPaused && InputSystem::GetInstance()->PadBPressedInPlay();
+  if (!PauseKeyPressed() && !padB) return;
   if (isPaused) {
     isPaused = false;  // the overlay closes itself
     continueToGame_ = true;

@@ -49,6 +49,16 @@ void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& co
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
 }
 
+// The pad's control for a binding slot right of a key cap (centre and width in
+// device units), for the controls page while a pad is connected.
+void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
+  const glm::vec2 pixel = TextPixel(glm::vec2(capCentre.x + capWidth / 2.0f + kPadGap, capCentre.y));
+  const glm::vec3 at(pixel.x, pixel.y - kPadLabelDrop, 0.0f);
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
+                                     glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
+  QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);
+}
+
 }  // namespace
 
 RemappableButton::RemappableButton() {
@@ -162,12 +172,4 @@ bool KeyCapWaiting() {
     }
   }
   return false;
-}
-
-void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
-  const glm::vec2 pixel = TextPixel(glm::vec2(capCentre.x + capWidth / 2.0f + kPadGap, capCentre.y));
-  const glm::vec3 at(pixel.x, pixel.y - kPadLabelDrop, 0.0f);
-  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
-                                     glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
-  QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);
 }

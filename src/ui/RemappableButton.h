@@ -73,7 +73,3 @@ void ApplyKeyBindings(KeyBindings bindings);
 // Whether a key cap on a live layer waits for a key: the keys then go to it,
 // not to the pages or the pause key.
 bool KeyCapWaiting();
-
-// Queues the pad's control for a binding slot right of a key cap (centre and
-// width in device units), for the controls page while a pad is connected.
-void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer);

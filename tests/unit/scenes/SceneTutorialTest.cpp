@@ -177,6 +177,24 @@ TEST_F(SceneTutorialTest, PauseKeyOpensTheOverlayAndHoldsBackTheGameUntilItClose
   EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Tutorial"}));
 }
 
+// On a page the pad's B opens the pause page, as Esc does; there B is Back and resumes.
+TEST_F(SceneTutorialTest, ThePadsBOpensThePausePageAndClosesItAgain) {
+  SceneTutorial* tutorial = Start();
+  InputSystem::GetInstance()->SetPlayQuery([] { return !isPaused; });
+  PadState& pad = data_->input_->pad_;
+  pad.connected = true;
+  for (const bool paused : {true, false}) {
+    pad.buttons[static_cast<size_t>(PadButton::B)] = true;
+    Frame();
+    EXPECT_EQ(isPaused, paused);
+    EXPECT_EQ(SceneManager::GetInstance()->FindScene("Pause") != nullptr, paused);
+    pad.buttons[static_cast<size_t>(PadButton::B)] = false;
+    Frame();
+  }
+  EXPECT_TRUE(tutorial->continueToGame_);
+  InputSystem::GetInstance()->SetPlayQuery(nullptr);
+}
+
 TEST_F(SceneTutorialTest, PlayerIsHealedAndTheElderFloatsBesideIt) {
   SceneTutorial* tutorial = Start();
   GameObject* player = FindPlayerObject();
