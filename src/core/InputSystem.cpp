@@ -36,6 +36,22 @@ constexpr NamedRange kNames[] = {
     {186, 192, ";|+|,|-|.|/|`"}, {219, 222, "[|\\|]|'"},
 };
 
+// Every pad control in use, one bit each: the buttons, the left stick's four
+// directions, the right stick and the two triggers.
+unsigned PadControls(const PadState& pad) {
+  if (!pad.connected) return 0;
+  unsigned bits = 0, bit = 1;
+  for (size_t b = 0; b < pad.buttons.size(); ++b, bit <<= 1) bits |= pad.buttons[b] ? bit : 0;
+  const glm::vec2 left = PadKeys::DeadZoned(pad.leftX, pad.leftY);
+  for (bool on : {left.x < -PadKeys::kDirection, left.x > PadKeys::kDirection, left.y < -PadKeys::kDirection,
+                  left.y > PadKeys::kDirection, PadKeys::DeadZoned(pad.rightX, pad.rightY) != glm::vec2(0.0f),
+                  pad.leftTrigger > PadKeys::kTriggerDown, pad.rightTrigger > PadKeys::kTriggerDown}) {
+    bits |= on ? bit : 0;
+    bit <<= 1;
+  }
+  return bits;
+}
+
 }  // namespace
 
 InputSystem::InputSystem() : ISystem("Input System"), source_(std::make_shared<SdlInputSource>()) {}
@@ -62,12 +78,14 @@ void InputSystem::Update(float) {
   SamplePad();
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
+  NoteDevice(sample);
   barPresses_.Apply(sample, [this] { return PointerOnBar(); });
   // In the level being played the pad walks, aims and fights; elsewhere it points and clicks.
   const PadKeys::Mode mode = !isPaused && IsGameplaySceneActive() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
   const bool b = pad_.Down(PadButton::B);
   padBack_ = b && !padBHeld_ && mode == PadKeys::Mode::Pages;
+  padBInPlay_ = b && !padBHeld_ && mode == PadKeys::Mode::Level;
   padBHeld_ = b;
   MoveCursorByPad(mode);
   std::copy(std::begin(sample), std::end(sample), std::begin(current_));
@@ -103,6 +121,22 @@ std::string InputSystem::GetKeyName(unsigned code) {
     return NameIn(range.names, code - range.first);
   }
   return "";
+}
+
+void InputSystem::NoteDevice(const uint8_t keyboard[256]) {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  const bool keyboardNews = !std::equal(keyboard, keyboard + 256, lastKeyboard_) || glm::ivec2(x, y) != deviceMouse_;
+  std::copy(keyboard, keyboard + 256, lastKeyboard_);
+  deviceMouse_ = {x, y};
+  const unsigned pad = PadControls(pad_);
+  const bool padNews = (pad & ~padControls_) != 0;  // a control newly in use; one held still is no news
+  padControls_ = pad;
+  if (padNews) {
+    fromPad_ = true;
+  } else if (keyboardNews) {
+    fromPad_ = false;
+  }
 }
 
 void InputSystem::SamplePad() {

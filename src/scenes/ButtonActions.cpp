@@ -14,6 +14,7 @@
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTutorial.h"
 #include "ui/ButtonActionTable.h"
+#include "ui/RemappableButton.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -64,6 +65,8 @@ void InstallButtonActions() {
       {"PromptYes", ButtonActions::PromptYes},
       {"PromptNo", ButtonActions::PromptNo},
       {"Back", ButtonActions::Back},
+      {"SkipTutorial", ButtonActions::SkipTutorial},
+      {"DefaultKeys", ButtonActions::DefaultKeys},
   };
 }
 
@@ -164,5 +167,14 @@ void Back() {
     Resume();
   }
 }
+
+void SkipTutorial() {
+  SceneTutorial* tutorial = LiveScene<SceneTutorial>("Tutorial");
+  if (!tutorial) return;
+  tutorial->done_ = true;  // it leaves at its next update, into the level
+  Resume();
+}
+
+void DefaultKeys() { ApplyKeyBindings(kDefaultKeyBindings); }
 
 }  // namespace ButtonActions

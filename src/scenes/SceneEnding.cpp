@@ -27,6 +27,7 @@
 #include "graphics/animation/VFXManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
+#include "scenes/SceneTutorial.h"
 #include "scenes/SceneWin.h"
 #include "ui/UIManager.h"
 
@@ -193,6 +194,7 @@ void SceneEnding::AddLines() {
     MessageData message(line.contents, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, glm::vec4(650.0f, line.y, 0.0f, 0.0f));
     text->AddMessage(line.name, message);  // a line an earlier ending added stays
   }
+  AddContinuePrompt();  // the tutorial's, when the player skipped it
 }
 
 void SceneEnding::Update(float dt) {
@@ -300,7 +302,7 @@ void SceneEnding::DrawStageText() {
   } else {
     atOwnDepth("EndingLine03");
   }
-  DrawSceneMessage("spacebar prompt", kDialogueLayer);
+  DrawSceneMessage(kSpacebarPrompt, kDialogueLayer);
 }
 
 void SceneEnding::Shutdown() {

@@ -15,6 +15,13 @@ void SortRow(std::vector<Focusable*>::iterator first, std::vector<Focusable*>::i
   std::stable_sort(first, last, [](const Focusable* a, const Focusable* b) { return a->FocusPoint().x < b->FocusPoint().x; });
 }
 
+void AddFocusables(const std::vector<std::unique_ptr<UILayer>>& layers, int index, std::vector<Focusable*>& elements) {
+  if (index >= static_cast<int>(layers.size()) || !layers[index]->active_) return;
+  for (const auto& element : layers[index]->elements_) {
+    if (Focusable* focusable = dynamic_cast<Focusable*>(element.get())) elements.push_back(focusable);
+  }
+}
+
 }  // namespace
 
 Focusable* FocusSide(BaseUI& element) { return dynamic_cast<Focusable*>(&element); }
@@ -42,12 +49,11 @@ std::vector<FocusStop> OrderOnPage(const std::vector<Focusable*>& elements) {
 
 std::vector<FocusStop> FocusOrder(const std::vector<std::unique_ptr<UILayer>>& layers) {
   std::vector<FocusStop> stops;
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    if (!(*layer)->active_) continue;
+  for (int index = static_cast<int>(layers.size()) - 1; index >= 0; --index) {
+    if (index == UILayerIndex::PauseMenuTutorial) continue;  // read with the pause column it extends
     std::vector<Focusable*> elements;
-    for (const auto& element : (*layer)->elements_) {
-      if (Focusable* focusable = FocusSide(*element)) elements.push_back(focusable);
-    }
+    AddFocusables(layers, index, elements);
+    if (index == UILayerIndex::PauseMenu) AddFocusables(layers, UILayerIndex::PauseMenuTutorial, elements);
     for (FocusStop& stop : OrderOnPage(elements)) stops.push_back(std::move(stop));
   }
   return stops;

@@ -9,7 +9,8 @@
 // An on/off switch: reacts to the pointer like a button, draws its filled_
 // overlay while on, and on each click flips and runs its action from
 // ToggleOnActions or ToggleOffActions. A "Fullscreen" toggle shows the
-// window's mode, whatever changed it.
+// window's mode, whatever changed it; a "Tutorial" toggle is ticked while the
+// next Play starts with the tutorial.
 class ToggleButton : public BaseUI, public ClickFocus<ToggleButton> {
  public:
   ToggleButton();

@@ -7,7 +7,7 @@
 #include "ui/MenuKeys.h"
 #include "ui/UILayer.h"
 
-// The "UI Manager" engine system: the nine UI layers, of which only the active
+// The "UI Manager" engine system: the ten UI layers, of which only the active
 // ones are updated and drawn. Scenes and button actions switch them by index.
 // Before the elements' updates the menu focus takes the frame's keys.
 class UIManager : public ISystem {

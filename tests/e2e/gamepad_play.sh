@@ -3,7 +3,8 @@
 # game's pad test hook (QUILM_TEST_PAD) plugs in a virtual pad that follows the
 # lines this script appends to a file. On the menu the d-pad moves the focus
 # (it starts on Play) down to Quit, A asks, B answers No; up to Play, A starts
-# the game and turns the tutorial's pages, and in the level the stick walks,
+# the game and turns the tutorial's pages, whose prompt names A, not the space
+# bar, and in the level the stick walks,
 # the right stick aims, the right trigger shoots, the left trigger dashes and
 # Start pauses; there the d-pad and A open the settings page, B goes back to
 # the pause page and B again resumes; pulling the pad out pauses again.
@@ -63,6 +64,29 @@ kill -0 "$GAME_PID" 2>/dev/null || fail "B on the quit prompt ended the game"
 step up 3
 tap a
 wait_for_line "$out" "Tutorial Initialize" 30
+
+# The prompt under the Elder's words names the pad's A: "Press A to continue."
+# is shorter than the space bar's prompt and centred on the same point, so the
+# left end of "Press spacebar" holds no ink while the prompt's middle does.
+# ink_in SHOT X0 X1 Y0 Y1: whether a dark pixel lies in the box.
+ink_in() {
+  local r g b
+  for x in $(seq "$2" 2 "$3"); do
+    for y in $(seq "$4" 3 "$5"); do
+      read -r r g b <<<"$(probe "$1" at "$x" "$y")"
+      [ $((r + g + b)) -lt 300 ] && return 0
+    done
+  done
+  return 1
+}
+pad_prompt() { ! ink_in "$1" 744 766 662 680 && ink_in "$1" 820 880 662 680; }
+named=""
+for _ in $(seq 1 "$(patience 20)"); do
+  prompt=$(shot tutorial_pad_prompt)
+  if pad_prompt "$prompt"; then named=yes; break; fi
+  sleep 1
+done
+[ -n "$named" ] || fail "the tutorial's prompt does not name the pad's A"
 
 # A turns the tutorial's pages, as the space bar does, into the level.
 for _ in $(seq 1 "$(patience 60)"); do

@@ -101,9 +101,10 @@ TEST_F(MenuFocusTest, TheShippedPagesReadTopToBottomThenLeftToRight) {
   } pages[] = {
       {{UILayerIndex::MainMenu}, "Play SettingsMainMenu Credits QuitPrompt"},
       {{UILayerIndex::PauseMenu}, column},
-      {{UILayerIndex::PauseMenu, UILayerIndex::Settings}, "bus0 bus2 bus4+bus10 Fullscreen " + column},
-      {{UILayerIndex::PauseMenu, UILayerIndex::Controls}, "key0 key1 key4 key2 key5 key3 " + column},
-      {{UILayerIndex::PauseMenuMainMenu, UILayerIndex::Settings}, "bus0 bus2 bus4+bus10 Fullscreen Settings Controls Back"},
+      {{UILayerIndex::PauseMenu, UILayerIndex::Settings}, "bus0 bus2 bus4+bus10 Fullscreen Tutorial " + column},
+      {{UILayerIndex::PauseMenu, UILayerIndex::Controls}, "key0 key1 key4 key2 key5 key3 key6 DefaultKeys " + column},
+      {{UILayerIndex::PauseMenu, UILayerIndex::PauseMenuTutorial}, column + " SkipTutorial"},
+      {{UILayerIndex::PauseMenuMainMenu, UILayerIndex::Settings}, "bus0 bus2 bus4+bus10 Fullscreen Tutorial Settings Controls Back"},
       {{UILayerIndex::Confirm}, "PromptYes PromptNo"},
       {{UILayerIndex::Win}, "MainMenu QuitPrompt Credits"},
   };
