@@ -2,7 +2,8 @@
 # The game played from its menu to its end with the keyboard alone: no mouse
 # event reaches it. The arrows move the menu focus (it starts on Play) down to
 # Quit, Return asks, Esc answers No and the focus is back on Quit; up to Play,
-# Return; the tutorial's pages turn with the space bar into the level; Esc
+# Return; the tutorial's pages turn with quick taps of the space bar into the
+# level (a fresh tree has no Quilm.ini, so the tutorial shows); Esc
 # pauses, Down and Return open the settings page, Esc goes back to the pause
 # page and Esc again resumes; the pause page's Main Menu asks, Left and Return
 # answer Yes, and on the fresh menu Quit and Yes by the keys end the game with
@@ -22,10 +23,12 @@ key() {
 }
 # keys NAME N: N presses.
 keys() { for _ in $(seq 1 "$2"); do key "$1"; done; }
-# A tap is press and release with no wait between. This branch loses a tap
-# that falls between two frames, so the tutorial's pages turn with short
-# presses too; once taps count, `tap` becomes `xdotool key "$1"; sleep 0.3`.
-tap() { key "$1"; }
+# tap NAME: press and release with no wait between; a tap that falls between
+# two frames still counts once.
+tap() {
+  xdotool key "$1"
+  sleep 0.3
+}
 
 # The menu's buttons right of the middle; the pause menu's column on the left;
 # the prompt's Yes in the middle; right of the column, the pause pages' widgets.
@@ -103,5 +106,5 @@ key Left
 key Return
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "status $GAME_STATUS after Yes, expected 1"
-if grep -q "line [0-9]*:" "$SCRATCH/stderr.txt"; then fail "errors: $(grep -m1 'line [0-9]*:' "$SCRATCH/stderr.txt")"; fi
+no_error_lines "$NO_SOUND_CARD"
 echo "keyboard_only: ok"
