@@ -9,6 +9,7 @@
 
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "core/WindowedSize.h"
 #include "graphics/GraphicsClient.h"
 #include "platform/AtomicFile.h"
@@ -137,6 +138,14 @@ bool ApplyControlLine(const std::string& line, std::vector<int>& bindings) {
   return refused;
 }
 
+// Any number but 0 means finished; a file without the line has not seen it finished.
+void ApplyProgressLine(const std::string& line) {
+  std::string key, value;
+  Split(line, key, value);
+  int finished = 0;
+  if (key == "TutorialFinished" && ReadInt(value, finished)) SetTutorialFinished(finished != 0);
+}
+
 // Reads lines one at a time; past the end every line reads as empty.
 class LineCursor {
  public:
@@ -166,6 +175,7 @@ bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
     if (line == "[Controls]") {
       for (int i = 0; i < 7; ++i) refused = ApplyControlLine(cursor.Next(), bindings) || refused;
     }
+    if (line == "[Progress]") ApplyProgressLine(cursor.Next());
   }
   return refused;
 }
@@ -173,7 +183,7 @@ bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
 }  // namespace
 
 void DefaultControls(std::vector<int>& bindings) {
-  for (int code : {87, 65, 83, 68, 2, 1, 27}) bindings.push_back(code);
+  bindings.insert(bindings.end(), kDefaultKeyBindings.begin(), kDefaultKeyBindings.end());
 }
 
 void LoadSettings(const std::string& path, const std::string& writePath) {
@@ -209,6 +219,8 @@ void SaveSettings(const std::string& path) {
     if (i < bindings.size()) out << bindings[i];
     out << "\n";
   }
+  out << "\n[Progress]\n"
+      << "TutorialFinished=" << (TutorialFinished() ? 1 : 0) << "\n";
   if (!WriteFileAtomically(path, out.str()) && !toldUnsaved) {
     toldUnsaved = true;
     std::cerr << "Could not save the settings to " << path << " (is the folder read-only?); they were not kept."

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 // Applies "Quilm.ini" read from path (volumes, fullscreen, windowed size, key
-// bindings); never stops start-up. A volume outside 0..2 or a window side
+// bindings, whether the tutorial was finished); never stops start-up. A volume outside 0..2 or a window side
 // outside the windowed bounds is ignored; a key code that names no key leaves
 // that action its default, and the settings are then rewritten at once to
 // writePath, where settings are written (none when it is empty), which an
@@ -13,7 +13,8 @@
 // Always ends by handing seven bindings to the input system.
 void LoadSettings(const std::string& path, const std::string& writePath);
 
-// Writes the current volumes, window mode and size and bindings, atomically. A
+// Writes the current volumes, window mode and size, bindings and the
+// tutorial's flag, atomically. A
 // bus that does not exist writes the volume the file gave it (1 when none). A
 // file that cannot be written is said once on stderr, and the game goes on.
 void SaveSettings(const std::string& path);

@@ -36,6 +36,22 @@ constexpr NamedRange kNames[] = {
     {186, 192, ";|+|,|-|.|/|`"}, {219, 222, "[|\\|]|'"},
 };
 
+// Every pad control in use, one bit each: the buttons, the left stick's four
+// directions, the right stick and the two triggers.
+unsigned PadControls(const PadState& pad) {
+  if (!pad.connected) return 0;
+  unsigned bits = 0, bit = 1;
+  for (size_t b = 0; b < pad.buttons.size(); ++b, bit <<= 1) bits |= pad.buttons[b] ? bit : 0;
+  const glm::vec2 left = PadKeys::DeadZoned(pad.leftX, pad.leftY);
+  for (bool on : {left.x < -PadKeys::kDirection, left.x > PadKeys::kDirection, left.y < -PadKeys::kDirection,
+                  left.y > PadKeys::kDirection, PadKeys::DeadZoned(pad.rightX, pad.rightY) != glm::vec2(0.0f),
+                  pad.leftTrigger > PadKeys::kTriggerDown, pad.rightTrigger > PadKeys::kTriggerDown}) {
+    bits |= on ? bit : 0;
+    bit <<= 1;
+  }
+  return bits;
+}
+
 }  // namespace
 
 InputSystem::InputSystem() : ISystem("Input System"), source_(std::make_shared<SdlInputSource>()) {}
@@ -62,12 +78,14 @@ void InputSystem::Update(float) {
   SamplePad();
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
+  NoteDevice(sample);
   barPresses_.Apply(sample, [this] { return PointerOnBar(); });
   // In the level being played the pad walks, aims and fights; elsewhere it points and clicks.
   const PadKeys::Mode mode = !isPaused && IsGameplaySceneActive() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
   const bool b = pad_.Down(PadButton::B);
   padBack_ = b && !padBHeld_ && mode == PadKeys::Mode::Pages;
+  padBInPlay_ = b && !padBHeld_ && mode == PadKeys::Mode::Level;
   padBHeld_ = b;
   MoveCursorByPad(mode);
   std::copy(std::begin(sample), std::end(sample), std::begin(current_));
@@ -105,6 +123,22 @@ std::string InputSystem::GetKeyName(unsigned code) {
   return "";
 }
 
+void InputSystem::NoteDevice(const uint8_t keyboard[256]) {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  const bool keyboardNews = !std::equal(keyboard, keyboard + 256, lastKeyboard_) || glm::ivec2(x, y) != deviceMouse_;
+  std::copy(keyboard, keyboard + 256, lastKeyboard_);
+  deviceMouse_ = {x, y};
+  const unsigned pad = PadControls(pad_);
+  const bool padNews = (pad & ~padControls_) != 0;  // a control newly in use; one held still is no news
+  padControls_ = pad;
+  if (padNews) {
+    fromPad_ = true;
+  } else if (keyboardNews) {
+    fromPad_ = false;
+  }
+}
+
 void InputSystem::SamplePad() {
   source_->GetPadState(pad_);
   padUnplugged_ = pad_.unplugs > unplugsSeen_;
@@ -132,26 +166,22 @@ void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
   const float aspect = CurrentCameraView().aspect;
   const glm::vec2 toDevice(1.0f, -1.0f / aspect);
   const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
-  if (mode == PadKeys::Mode::Level) {
-    // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
-    if (right == glm::vec2(0.0f)) return;
-    GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
-    cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
-    padCursor_ = true;
-    return;
-  }
-  glm::vec2 push = PadKeys::DeadZoned(pad_.leftX, pad_.leftY) + right;
-  push += glm::vec2((pad_.Down(PadButton::DpadRight) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadLeft) ? 1.0f : 0.0f),
-                    (pad_.Down(PadButton::DpadDown) ? 1.0f : 0.0f) - (pad_.Down(PadButton::DpadUp) ? 1.0f : 0.0f));
-  if (push == glm::vec2(0.0f)) return;
-  if (glm::length(push) > 1.0f) push = glm::normalize(push);
-  GetMouseScreenPosition();
-  cursor_ = glm::clamp(cursor_ + push * toDevice * (kCursorSpeed * unscaledDt), glm::vec2(-1.0f), glm::vec2(1.0f));
+  // On pages the pad moves the menu focus instead (its directions are the arrow keys).
+  if (mode != PadKeys::Mode::Level || right == glm::vec2(0.0f)) return;
+  // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
+  GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
+  cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
   padCursor_ = true;
 }
 
 glm::vec2 DeviceToCameraUnits(glm::vec2 device, glm::vec2 cameraPosition, float viewWidth, float aspect) {
   return {cameraPosition.x + device.x * viewWidth / 2.0f, cameraPosition.y + device.y * viewWidth * aspect / 2.0f};
+}
+
+glm::ivec2 InputSystem::GetMousePixel() {
+  int x = 0, y = 0;
+  source_->GetMousePosition(x, y);
+  return {x, y};
 }
 
 glm::vec2 InputSystem::GetMouseWorldPosition() {

@@ -5,14 +5,25 @@
 
 namespace {
 
-constexpr int kLeftMouseButton = 1;
 constexpr int kSpaceBar = 32;
 enum Slot { kUp, kLeft, kDown, kRight, kDash, kShoot, kPause, kSlots };
+// Up, Left, Down, Right: the keys the pad's directions press on pages.
+constexpr int kArrowKeys[] = {38, 37, 40, 39};
 
 void Add(std::vector<int>& codes, bool down, int code) {
   if (down && code > 0 && code < 256 && std::find(codes.begin(), codes.end(), code) == codes.end()) {
     codes.push_back(code);
   }
+}
+
+// The stick (dead-zoned, y down, as the pad reports it) or the d-pad pressing
+// the codes for Up, Left, Down and Right.
+void AddDirections(std::vector<int>& codes, const PadState& pad, const int ways[4]) {
+  const glm::vec2 stick = PadKeys::DeadZoned(pad.leftX, pad.leftY);
+  Add(codes, stick.y < -PadKeys::kDirection || pad.Down(PadButton::DpadUp), ways[0]);
+  Add(codes, stick.x < -PadKeys::kDirection || pad.Down(PadButton::DpadLeft), ways[1]);
+  Add(codes, stick.y > PadKeys::kDirection || pad.Down(PadButton::DpadDown), ways[2]);
+  Add(codes, stick.x > PadKeys::kDirection || pad.Down(PadButton::DpadRight), ways[3]);
 }
 
 }  // namespace
@@ -37,14 +48,11 @@ std::vector<int> PadKeys::DownCodes(const PadState& pad, const std::vector<int>&
   if (bindings.size() < kSlots) return codes;
   Add(codes, pad.Down(PadButton::Start), bindings[kPause]);
   if (mode == Mode::Pages) {
-    Add(codes, pad.Down(PadButton::A), kLeftMouseButton);
+    AddDirections(codes, pad, kArrowKeys);
     return codes;
   }
-  const glm::vec2 stick = DeadZoned(pad.leftX, pad.leftY);  // y down, as the pad reports it
-  Add(codes, stick.y < -kDirection || pad.Down(PadButton::DpadUp), bindings[kUp]);
-  Add(codes, stick.x < -kDirection || pad.Down(PadButton::DpadLeft), bindings[kLeft]);
-  Add(codes, stick.y > kDirection || pad.Down(PadButton::DpadDown), bindings[kDown]);
-  Add(codes, stick.x > kDirection || pad.Down(PadButton::DpadRight), bindings[kRight]);
+  const int walks[4] = {bindings[kUp], bindings[kLeft], bindings[kDown], bindings[kRight]};
+  AddDirections(codes, pad, walks);
   Add(codes, pad.leftTrigger > kTriggerDown || pad.Down(PadButton::LeftShoulder), bindings[kDash]);
   Add(codes, pad.rightTrigger > kTriggerDown || pad.Down(PadButton::RightShoulder), bindings[kShoot]);
   return codes;

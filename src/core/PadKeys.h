@@ -10,8 +10,9 @@
 // The pad seen as keys. In the level its directions, triggers and Start press
 // the keys bound to Up, Left, Down, Right, Dash, Shoot and Pause, so remapping
 // and every key rule stay as they are; A is the space bar everywhere. On menus
-// and pages A is the left mouse button and Start the pause key; B is no key
-// (the input system reports it as the pad's Back).
+// and pages the stick and the d-pad are the arrow keys that move the focus,
+// and Start the pause key; B is no key (the input system reports it as the
+// pad's Back).
 class PadKeys {
  public:
   enum class Mode { Level, Pages };

@@ -14,6 +14,7 @@
 #include "scenes/ScenePause.h"
 #include "scenes/SceneTutorial.h"
 #include "ui/ButtonActionTable.h"
+#include "ui/RemappableButton.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -64,6 +65,8 @@ void InstallButtonActions() {
       {"PromptYes", ButtonActions::PromptYes},
       {"PromptNo", ButtonActions::PromptNo},
       {"Back", ButtonActions::Back},
+      {"SkipTutorial", ButtonActions::SkipTutorial},
+      {"DefaultKeys", ButtonActions::DefaultKeys},
   };
 }
 
@@ -158,14 +161,20 @@ void PromptNo() {
 }
 
 void Back() {
-  ScenePause* pause = LiveScene<ScenePause>("Pause");
-  // Sub-pages of the level's pause menu lead back to it; the pause page itself
-  // and the pages over the main menu close the overlay.
-  if (pause && !pause->fromMainMenu_ && pause->page_ != ScenePause::kPausePage) {
-    pause->page_ = ScenePause::kPausePage;
-    return;
+  if (ScenePause* pause = LiveScene<ScenePause>("Pause")) {
+    pause->StepBack();
+  } else {
+    Resume();
   }
+}
+
+void SkipTutorial() {
+  SceneTutorial* tutorial = LiveScene<SceneTutorial>("Tutorial");
+  if (!tutorial) return;
+  tutorial->done_ = true;  // it leaves at its next update, into the level
   Resume();
 }
+
+void DefaultKeys() { ApplyKeyBindings(kDefaultKeyBindings); }
 
 }  // namespace ButtonActions

@@ -22,7 +22,11 @@ void QuitPrompt();
 void QuitYes();
 void PromptYes();
 void PromptNo();
-// One step back: a settings or controls page of the level's pause menu returns
-// to the pause page; anywhere else it resumes (the menu under a main-menu page).
+// One step back: a settings or controls page returns to the page it was opened
+// from; the pause page, and the first page over the main menu, resume.
 void Back();
+// Over the tutorial's pause page: resumes, and the tutorial gives way to the level.
+void SkipTutorial();
+// Every binding back to a new player's keys.
+void DefaultKeys();
 }  // namespace ButtonActions

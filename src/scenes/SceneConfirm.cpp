@@ -2,6 +2,8 @@
 
 #include "graphics/text/MessageData.h"
 #include "graphics/text/TextData.h"
+#include "scenes/ButtonActions.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneDraw.h"
 #include "ui/UIManager.h"
 
@@ -19,6 +21,7 @@ void AddQuestion(const char* name, const char* contents, float scaling, float y)
 }  // namespace
 
 void SceneConfirm::Update(float) {
+  if (TakesBack(*this)) ButtonActions::PromptNo();  // Esc and B answer No
   UIManager* ui = UIManager::GetInstance();
   ui->DeactivateAllLayers();
   ui->SetLayerActive(UILayerIndex::Confirm, true);

@@ -15,6 +15,7 @@
 #include "graphics/passes/DrawQueue.h"
 #include "graphics/text/TextData.h"
 #include "graphics/textures/TextureManager.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/ScenePause.h"
 #include "ui/UIManager.h"
@@ -32,7 +33,6 @@ constexpr float kSheetHeight = 1.55f;
 constexpr float kPi = 3.1415927f;
 constexpr int kLeftMouse = 1;
 constexpr int kRightMouse = 2;
-constexpr int kEscape = 27;
 
 
 // The scenes the credits can be opened over, with the fade-in each gets back.
@@ -73,7 +73,7 @@ void SceneCredits::Update(float dt) {
     fadeOutTime_ = 0.0f;
     return;
   }
-  if (Key(kLeftMouse) == KeyState::Pressed || Key(kEscape) == KeyState::Pressed) exiting_ = true;
+  if (Key(kLeftMouse) == KeyState::Pressed || TakesBack(*this)) exiting_ = true;
   // The manager deletes the credits in this same pass once their fade-out is spent.
   if (exiting_ && fadeOutTime_ < 0.0f) StartFadeInBelow();
   if (Key(kRightMouse) == KeyState::Held) dt *= kFastForward;

@@ -1,10 +1,13 @@
 #include "scenes/SceneDraw.h"
 
 #include <iostream>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "core/ControlNames.h"
+#include "core/InputSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/passes/DrawQueue.h"
 #include "graphics/text/TextData.h"
@@ -17,12 +20,45 @@ void DrawFullScreenQuad(const std::string& texture, LayerType layer, float alpha
                glm::vec4(1.0f, 1.0f, 1.0f, alpha), nullptr);
 }
 
-void DrawSceneMessage(const std::string& message, LayerType layer) {
+namespace {
+
+// A message with its control names filled in, kept until the queue has drawn
+// it; refilled only when its text, the bindings or the driving device change.
+struct FilledMessage {
+  std::string source;
+  KeyBindings bindings;
+  bool pad = false;
+  MessageData message;
+};
+
+const MessageData& Filled(const std::string& name, const MessageData& source) {
+  static std::map<std::string, FilledMessage> filled;
+  FilledMessage& f = filled[name];
+  const InputSystem* input = InputSystem::GetInstance();
+  const bool pad = input->LastInputFromPad();
+  if (f.source != source.contents_ || f.bindings != input->keyBindings_ || f.pad != pad) {
+    f.source = source.contents_;
+    f.bindings = input->keyBindings_;
+    f.pad = pad;
+    f.message.contents_ = FillControlNames(source.contents_, f.bindings, pad);
+  }
+  f.message.color_ = source.color_;
+  f.message.scaling_ = source.scaling_;
+  f.message.pos_ = source.pos_;
+  // A message centred on its position stays centred, whatever the names' length.
+  f.message.size_ = source.size_ == glm::vec2(0.0f) ? source.size_ : f.message.MeasureText();
+  return f.message;
+}
+
+}  // namespace
+
+void DrawSceneMessage(const std::string& name, LayerType layer) {
   TextData* text = TextData::GetInstance();
-  glm::mat4 model = text->GetMessageTransform(message);
+  const MessageData* message = &text->GetMessageData(name);
+  if (HasControlNames(message->contents_)) message = &Filled(name, *message);
+  glm::mat4 model = message->Transform();
   SetLayerZ(layer, model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f),
-               &text->GetMessageData(message));
+  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), message);
 }
 
 void DrawClouds(const std::vector<glm::vec4>& clouds, float scale) {

@@ -12,8 +12,9 @@
 void DrawFullScreenQuad(const std::string& texture, LayerType layer, float alpha);
 
 // A text draw of the named message at the layer's depth; its colour, size and
-// position come from the message itself.
-void DrawSceneMessage(const std::string& message, LayerType layer);
+// position come from the message itself, and its control names ("{Shoot}")
+// are those the player has now.
+void DrawSceneMessage(const std::string& name, LayerType layer);
 
 // The falling clouds of the ending and the win screen: cloud i is "cloud_1",
 // "cloud_2" or "cloud_3" in turn, at its world position and scale times its

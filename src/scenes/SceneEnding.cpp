@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "core/InputSystem.h"
@@ -26,6 +27,7 @@
 #include "graphics/animation/VFXManager.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSound.h"
+#include "scenes/SceneTutorial.h"
 #include "scenes/SceneWin.h"
 #include "ui/UIManager.h"
 
@@ -59,7 +61,8 @@ constexpr Line kLines[] = {{"EndingLine01", "You saved the forest!", 135.0f},
 
 bool GameIsLive() { return SceneManager::GetInstance()->FindScene("Game") != nullptr; }
 
-bool SpacePressed() { return InputSystem::GetInstance()->GetKeyState(kSpaceBar) == KeyState::Pressed; }
+// Not while paused: there the space bar presses the pause page's focused button.
+bool SpacePressed() { return !isPaused && InputSystem::GetInstance()->GetKeyState(kSpaceBar) == KeyState::Pressed; }
 
 // The texture of a burning piece of scenery once the fire is out ("" keeps it).
 std::string HealedTexture(const std::string& name, bool& dropEmbers) {
@@ -191,6 +194,7 @@ void SceneEnding::AddLines() {
     MessageData message(line.contents, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, glm::vec4(650.0f, line.y, 0.0f, 0.0f));
     text->AddMessage(line.name, message);  // a line an earlier ending added stays
   }
+  AddContinuePrompt();  // the tutorial's, when the player skipped it
 }
 
 void SceneEnding::Update(float dt) {
@@ -298,7 +302,7 @@ void SceneEnding::DrawStageText() {
   } else {
     atOwnDepth("EndingLine03");
   }
-  DrawSceneMessage("spacebar prompt", kDialogueLayer);
+  DrawSceneMessage(kSpacebarPrompt, kDialogueLayer);
 }
 
 void SceneEnding::Shutdown() {

@@ -16,6 +16,7 @@
 #include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerBehavior.h"
 #include "scenes/DebugColliders.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneEnding.h"
 #include "scenes/ScenePause.h"
@@ -95,7 +96,7 @@ void SceneGame::DebugKeys() {
 void SceneGame::PauseKey() {
   if (!PauseKeyPressed()) return;
   if (isPaused) {
-    isPaused = false;  // the overlay closes itself
+    if (!PageTakesPauseKey()) isPaused = false;  // the overlay closes itself
     return;
   }
   OpenPauseFromKey(*this);

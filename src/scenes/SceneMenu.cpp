@@ -112,5 +112,5 @@ void SceneMenu::Unload() { LogScenePhase(name_, "Unload"); }
 void SceneMenu::Teardown() {
   ResetRun();
   IScene::Teardown();
-  if (startGame_) SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneTutorial>(); });
+  if (startGame_) AppendPlayScenes();
 }

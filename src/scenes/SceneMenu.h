@@ -4,7 +4,8 @@
 // The main menu: the title picture with its pulsing character lighting, the
 // menu music and particle lights, and the "MainMenu" buttons. Its set-up runs
 // once it is the only live scene, so scenes still fading out have torn theirs
-// down first. Leaving it resets the run; after "Play" the tutorial follows.
+// down first. Leaving it resets the run; after "Play" the tutorial follows,
+// or the level once the player has finished the tutorial.
 class SceneMenu : public IScene {
  public:
   SceneMenu();  // writes "Menu Load"; sets up at once when no other scene is live
@@ -15,12 +16,12 @@ class SceneMenu : public IScene {
   void Draw() override;
   void Shutdown() override;  // emitters and objects cleared
   void Unload() override;
-  void Teardown() override;  // resets the run, then Shutdown, Unload and the tutorial
+  void Teardown() override;  // resets the run, then Shutdown, Unload and Play's scenes
   bool ParticlesOverPicture() const override { return true; }  // the lights over the title picture
 
   float lightAlpha_ = 1.0f;   // alpha of the character lighting
   bool lightRising_ = false;  // the lighting alpha is rising
-  bool startGame_ = false;    // "Play" was chosen: the tutorial follows
+  bool startGame_ = false;    // "Play" was chosen: the tutorial or the level follows
 
  private:
   void SetUpWhenAlone();

@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "core/EngineGlobals.h"
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
-#include "graphics/passes/DrawQueue.h"
-#include "graphics/PictureViewport.h"
 #include "scenes/ButtonActions.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneSteps.h"
 #include "ui/RemappableButton.h"
@@ -20,25 +17,17 @@
 namespace {
 
 constexpr int kPauseBinding = 6;
-constexpr float kEscScaling = 1.4f;
-constexpr float kEscSqueeze = 0.4f;  // the label's glyphs at 0.4 of their width
-// The fixed pause key's cap on the controls page, as its layer file places it.
-constexpr glm::vec2 kPauseCap(0.4f, -0.2f);
-constexpr float kPauseCapWidth = 0.134375f;
 
 const char* const kSettingsTexts[] = {"SettingsMenuText1", "SettingsMenuText2", "SettingsMenuText3",
                                       "SettingsMenuText4", "SettingsMenuText5", "SettingsMenuText6",
-                                      "SettingsMenuText7"};
+                                      "SettingsMenuText7", "SettingsMenuText8"};
 const char* const kControlsTexts[] = {"ControlsMenuText1", "ControlsMenuText2", "ControlsMenuText3",
                                       "ControlsMenuText4", "ControlsMenuText5", "ControlsMenuText6",
-                                      "ControlsMenuText7", "ControlsMenuText8"};
+                                      "ControlsMenuText7", "ControlsMenuText8", "ControlsMenuText9"};
 
 }  // namespace
 
 ScenePause::ScenePause() : IScene("Pause", 0.0f, 0.0f) {
-  escLabel_.contents_ = "ESC";
-  escLabel_.color_ = glm::vec4(1.0f);
-  escLabel_.scaling_ = kEscScaling;
   SoundSystem* sound = SoundSystem::GetInstance();
   sound->playOneShot("PauseGame");
   sound->stopLoop("Forest");
@@ -49,6 +38,9 @@ ScenePause::ScenePause() : IScene("Pause", 0.0f, 0.0f) {
 int ScenePause::OwnLayer() const { return fromMainMenu_ ? UILayerIndex::PauseMenuMainMenu : UILayerIndex::PauseMenu; }
 
 void ScenePause::Update(float) {
+  history_.Follow(page_);
+  // Esc and B step back; not in the first update, whose Esc may have opened the overlay.
+  if (shownPage_ != kNoPageYet && isPaused && TakesBack(*this)) StepBack();
   UIManager* ui = UIManager::GetInstance();
   ui->SetLayerActive(OwnLayer(), true);
   if (page_ == kPausePage) {
@@ -61,14 +53,27 @@ void ScenePause::Update(float) {
     ui->SetLayerActive(UILayerIndex::Controls, true);
     ui->SetLayerActive(UILayerIndex::Settings, false);
   }
+  skipShown_ = OffersSkip();
+  ui->SetLayerActive(UILayerIndex::PauseMenuTutorial, skipShown_);
   shownPage_ = page_;
-  // The pad's B is every page's Back button.
-  if (isPaused && InputSystem::GetInstance()->PadBackPressed()) ButtonActions::Back();
   if (isPaused) return;
   ui->SetLayerActive(OwnLayer(), false);
+  ui->SetLayerActive(UILayerIndex::PauseMenuTutorial, false);
   ui->SetLayerActive(UILayerIndex::Settings, false);
   ui->SetLayerActive(UILayerIndex::Controls, false);
   exiting_ = true;
+}
+
+void ScenePause::StepBack() {
+  int page = kPausePage;
+  if (history_.Back(page)) {
+    page_ = page;
+  } else if (!fromMainMenu_ && page_ != kPausePage) {
+    page_ = kPausePage;  // a page set by its builder, with no trail
+    history_ = PageHistory();  // nor one back to that page: from here Back resumes
+  } else {
+    ButtonActions::Resume();
+  }
 }
 
 void ScenePause::Draw() {
@@ -80,6 +85,7 @@ void ScenePause::Draw() {
     DrawSceneMessage("SettingsButton1", kPageContentLayer);
     DrawSceneMessage("SettingsButton5", kPageContentLayer);
   }
+  if (skipShown_) DrawSceneMessage("SettingsButton6", kPageContentLayer);
   for (const char* label : {"SettingsButton2", "SettingsButton3", "SettingsButton4"}) {
     DrawSceneMessage(label, kPageContentLayer);
   }
@@ -93,20 +99,11 @@ void ScenePause::DrawPageTexts() {
     for (const char* text : kSettingsTexts) DrawSceneMessage(text, kPageContentLayer);
   } else if (shownPage_ == kControlsPage) {
     for (const char* text : kControlsTexts) DrawSceneMessage(text, kPageContentLayer);
-    DrawEscLabel();
-    if (InputSystem::GetInstance()->PadConnected()) {
-      QueuePadLabel(padLabel_, kPauseBinding, kPauseCap, kPauseCapWidth, kKeyLabelLayer);
-    }
   }
 }
 
-void ScenePause::DrawEscLabel() {
-  constexpr float w = kReferenceWidth;
-  constexpr float h = kReferenceHeight;
-  glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(0.7f * w - 20.0f, 0.4f * h - 20.0f, 0.0f));
-  model = glm::scale(model, glm::vec3(kEscSqueeze * kEscScaling, kEscScaling, 1.0f));
-  SetLayerZ(kKeyLabelLayer, model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &escLabel_);
+bool ScenePause::OffersSkip() const {
+  return !fromMainMenu_ && SceneManager::GetInstance()->FindScene("Tutorial") != nullptr;
 }
 
 void ScenePause::Teardown() {
@@ -123,7 +120,9 @@ void ScenePause::Teardown() {
 bool PauseKeyPressed() {
   const InputSystem* input = InputSystem::GetInstance();
   const KeyBindings& bindings = input->keyBindings_;
-  return bindings.size() > kPauseBinding && input->GetKeyState(bindings[kPauseBinding]) == KeyState::Pressed;
+  // A waiting key cap takes the key: Esc cancels it, or becomes the pause key.
+  return bindings.size() > kPauseBinding && input->GetKeyState(bindings[kPauseBinding]) == KeyState::Pressed &&
+         !KeyCapWaiting();
 }
 
 void OpenPauseFromKey(IScene& scene) {

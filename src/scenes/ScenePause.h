@@ -1,6 +1,6 @@
 #pragma once
 #include "core/IScene.h"
-#include "graphics/text/MessageData.h"
+#include "scenes/PageHistory.h"
 
 // The pause menu and its settings and controls pages, over the scene it
 // covers. Its builders pause the game; it switches its UI layers on while the
@@ -23,19 +23,22 @@ class ScenePause : public IScene {
   // The bus mute toggled back, "UnpauseGame" and the forest (not from the main
   // menu), the music's pause state cleared.
   void Teardown() override;
+  // One step back: to the page this one was opened from; from the first page
+  // the game resumes (the menu's pages close).
+  void StepBack();
 
   int page_ = kPausePage;      // 0 pause page, 1 settings, 2 controls
   bool fromMainMenu_ = false;  // opened by the main menu's settings button
-  MessageData escLabel_;       // the controls page's label of the fixed pause key
-  MessageData padLabel_;       // its pad button, while a pad is connected
 
  private:
   static constexpr int kNoPageYet = -1;
   int shownPage_ = kNoPageYet;  // the page whose layers the last update switched on
+  PageHistory history_;
+  bool skipShown_ = false;      // the last update showed "Skip tutorial"
 
   int OwnLayer() const;
+  bool OffersSkip() const;  // over the live tutorial, not the main menu
   void DrawPageTexts();
-  void DrawEscLabel();
 };
 
 // The pause binding is Pressed in this frame.

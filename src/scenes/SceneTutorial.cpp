@@ -15,6 +15,7 @@
 #include "core/SceneManager.h"
 #include "core/SoundSystem.h"
 #include "core/SquareCollider.h"
+#include "core/TutorialProgress.h"
 #include "gameplay/Hitpoints.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerObject.h"
@@ -23,6 +24,7 @@
 #include "graphics/text/TextData.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/animation/VFXManager.h"
+#include "scenes/MenuBack.h"
 #include "scenes/SceneBackground.h"
 #include "scenes/SceneDraw.h"
 #include "scenes/SceneGame.h"
@@ -78,10 +80,14 @@ void SceneTutorial::Initialize() {
     sound->startLoop("Forest");
     sound->setParam("Music", "LevelStates", 0);
   });
-  MessageData prompt("Press spacebar to continue.", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.5f,
+  AddContinuePrompt();
+  StartSceneSounds([] { SoundSystem::GetInstance()->playOneShot("ElderKodama"); });  // the first page's words
+}
+
+void AddContinuePrompt() {
+  MessageData prompt("Press {Next} to continue.", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.5f,
                      glm::vec4(850.0f, 55.0f, 0.0f, 1.0f));
   TextData::GetInstance()->AddMessage(kSpacebarPrompt, prompt);
-  StartSceneSounds([] { SoundSystem::GetInstance()->playOneShot("ElderKodama"); });  // the first page's words
 }
 
 void SceneTutorial::Update(float dt) {
@@ -120,8 +126,11 @@ void SceneTutorial::TurnPage() {
 }
 
 void SceneTutorial::PauseKey() {
-  if (!PauseKeyPressed()) return;
+  // The pad's B opens the pause page too, with its skip; on the page B is its Back.
+  const bool padB = !isPaused && InputSystem::GetInstance()->PadBPressedInPlay();
+  if (!PauseKeyPressed() && !padB) return;
   if (isPaused) {
+    if (PageTakesPauseKey()) return;
     isPaused = false;  // the overlay closes itself
     continueToGame_ = true;
     return;
@@ -181,5 +190,23 @@ void SceneTutorial::Unload() {
 
 void SceneTutorial::Teardown() {
   IScene::Teardown();
-  if (continueToGame_) SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneGame>(); });
+  if (!continueToGame_ || !isRunning) return;
+  SetTutorialFinished(true);  // paged through or skipped: the next Play goes straight to the level
+  SceneManager::GetInstance()->AppendSuccessor([] { return std::make_unique<SceneGame>(); });
+}
+
+void AppendPlayScenes() {
+  SceneManager* scenes = SceneManager::GetInstance();
+  if (!TutorialFinished()) {
+    scenes->AppendSuccessor([] { return std::make_unique<SceneTutorial>(); });
+    return;
+  }
+  // What the tutorial would have set up before the level: its music state and the background.
+  StartSceneSounds([] {
+    SoundSystem* sound = SoundSystem::GetInstance();
+    sound->setParam("Music", "PauseState", 0);
+    sound->setParam("Music", "LevelStates", 0);
+  });
+  scenes->AppendSuccessor([] { return std::make_unique<SceneBackground>(); });
+  scenes->AppendSuccessor([] { return std::make_unique<SceneGame>(); });
 }

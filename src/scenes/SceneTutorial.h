@@ -6,8 +6,8 @@
 
 // The tutorial level: the Elder Kodama floats beside the player and speaks
 // eight pages of two lines, turned with the space bar; the player cannot lose
-// health. After the last page (or Ctrl+2) the main level follows, unless the
-// player left for the main menu.
+// health. After the last page (or the pause page's skip, or Ctrl+2) the main
+// level follows, unless the player left for the main menu.
 class SceneTutorial : public IScene {
  public:
   // Writes "Tutorial Load", sets up, appends the background and clears the
@@ -22,7 +22,8 @@ class SceneTutorial : public IScene {
   void Unload() override;    // objects, UI layers and effects cleared
   bool IsGameplay() const override { return true; }
   int ShadowMap() const override { return kTutorialShadowMap; }
-  void Teardown() override;  // then the game scene when continueToGame_ is set
+  // Then, when continueToGame_ is set, the game scene, and the tutorial counts as finished.
+  void Teardown() override;
 
   glm::vec4 elderPosition_{0.0f};  // world units
   float elderBob_ = 0.0f;          // accumulated vertical bob
@@ -42,5 +43,12 @@ class SceneTutorial : public IScene {
   void DrawElder();
 };
 
-// The tutorial's own message: the hint under the Elder's words.
+// The hint under the Elder's words, in the tutorial and the ending.
 constexpr const char* kSpacebarPrompt = "spacebar prompt";
+// Adds it, centred, naming the page-turn key ("Press spacebar to continue."),
+// unless an earlier scene did.
+void AddContinuePrompt();
+
+// Play's scenes: the tutorial until the player has finished it once, then the
+// main level at once, over the background the tutorial would have set up.
+void AppendPlayScenes();

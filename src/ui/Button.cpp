@@ -48,7 +48,11 @@ std::string Button::TextureFor(int state) const { return StateName(textureNames_
 
 bool Button::Contains(glm::vec2 m) const { return InsideHitBox(position_ + offset_, width_, height_, m); }
 
-void Button::RequestFromPointer() { nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_); }
+void Button::RequestFromPointer() {
+  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_, focus_);
+}
+
+bool Button::SafeChoice() const { return action_ == "PromptNo"; }
 
 void Button::Update(float dt) {
   RequestFromPointer();

@@ -6,20 +6,11 @@
 #include <cereal/types/string.hpp>
 
 #include "ui/BaseUI.h"
-
-// The state numbers of every clickable button.
-struct ButtonState {
-  enum : int {
-    Idle = 0,        // pointer not on the button
-    HoverStart = 1,  // pointer just arrived; the hover animation plays
-    Hovered = 2,
-    Pressed = 3,     // left mouse button held on it
-    Clicked = 4,     // released on it; the action runs when this state is left
-  };
-};
+#include "ui/ButtonState.h"
+#include "ui/ClickFocus.h"
 
 // A clickable menu element that runs its named action once a click completes.
-class Button : public BaseUI {
+class Button : public BaseUI, public ClickFocus<Button> {
  public:
   Button();
 
@@ -33,6 +24,7 @@ class Button : public BaseUI {
   void RequestFromPointer();
   // Whether the device point lies strictly inside the hit box.
   bool Contains(glm::vec2 point) const;
+  bool SafeChoice() const override;  // a prompt's No
 
   template <class Archive>
   void save(Archive& ar) const {

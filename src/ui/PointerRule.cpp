@@ -1,7 +1,7 @@
 #include "ui/PointerRule.h"
 
 #include "core/InputSystem.h"
-#include "ui/Button.h"
+#include "ui/ButtonState.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ bool InsideHitBox(glm::vec2 c, float w, float h, glm::vec2 m) {
   return c.x - w / 2.0f < m.x && m.x < c.x + w / 2.0f && c.y - h / 2.0f < m.y && m.y < c.y + h / 2.0f;
 }
 
-int PointerRequest(int state, int request, glm::vec2 centre, float w, float h) {
+int PointerRequest(int state, int request, glm::vec2 centre, float w, float h, FocusState focus) {
+  if (focus == FocusState::Unfocused) return ButtonState::Idle;
+  if (focus == FocusState::Focused) return state == ButtonState::Hovered ? request : ButtonState::HoverStart;
   InputSystem* input = InputSystem::GetInstance();
   if (!InsideHitBox(centre, w, h, input->GetMouseScreenPosition())) return ButtonState::Idle;
   if (state != ButtonState::Hovered) request = ButtonState::HoverStart;

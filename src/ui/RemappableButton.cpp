@@ -1,5 +1,7 @@
 #include "ui/RemappableButton.h"
 
+#include <algorithm>
+
 #include <cereal/archives/json.hpp>
 #include <cereal/types/polymorphic.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,11 +19,13 @@
 #include "ui/Button.h"
 #include "ui/PointerRule.h"
 #include "ui/UIElementFile.h"
+#include "ui/UIManager.h"
 
 CEREAL_REGISTER_TYPE(RemappableButton)
 
 namespace {
 
+constexpr int kEscape = 27;
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
 constexpr float kPadLabelDrop = 20.0f;  // pixels below the cap's centre
@@ -43,6 +47,16 @@ void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& co
   label.size_ = label.MeasureText();
   SetLayerZ(layer, model[3][2]);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
+}
+
+// The pad's control for a binding slot right of a key cap (centre and width in
+// device units), for the controls page while a pad is connected.
+void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
+  const glm::vec2 pixel = TextPixel(glm::vec2(capCentre.x + capWidth / 2.0f + kPadGap, capCentre.y));
+  const glm::vec3 at(pixel.x, pixel.y - kPadLabelDrop, 0.0f);
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
+                                     glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
+  QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);
 }
 
 }  // namespace
@@ -73,16 +87,14 @@ std::unique_ptr<BaseUI> RemappableButton::Clone() const {
 }
 
 void RemappableButton::CaptureKey() {
-  InputSystem* input = InputSystem::GetInstance();
+  const InputSystem* input = InputSystem::GetInstance();
   const std::vector<int> pressed = input->GetPressedKeys();
-  if (pressed.empty()) return;
-  std::vector<int> bindings = input->keyBindings_;
-  if (bindings.size() < kSlots) bindings.resize(kSlots, 0);
-  bindings[key_] = pressed.front();
+  if (pressed.empty() && !input->PadBackPressed()) return;
   waitingForKey_ = false;
-  input->SetKeyBindings(bindings);
-  // Only the first object of the player's kind is asked, as the game has one.
-  if (auto* player = dynamic_cast<PlayerObject*>(FindPlayerObject())) player->SetControls(input->keyBindings_);
+  const bool escape = std::find(pressed.begin(), pressed.end(), kEscape) != pressed.end();
+  // The pad's layout is fixed: a pad press only ends the wait.
+  if (input->PadBackPressed() || input->LastInputFromPad() || (escape && key_ != kPauseSlot)) return;
+  ApplyKeyBindings(SwapInKey(input->keyBindings_, key_, pressed.front()));
 }
 
 void RemappableButton::Update(float) {
@@ -90,7 +102,7 @@ void RemappableButton::Update(float) {
     CaptureKey();
     return;
   }
-  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_);
+  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_, focus_);
   if (state_ == ButtonState::HoverStart) nextState_ = ButtonState::Hovered;
   const float factor = ButtonStateScale(state_);
   scale_ = baseScale_ * factor;
@@ -137,10 +149,20 @@ void RemappableButton::DrawKeyLabel(const std::string& text, const glm::vec4& co
   QueueLabel(label_, text, color, ts, KeyLabelModel(text, ts), LayerFromCode(layer_));
 }
 
-void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer) {
-  const glm::vec2 pixel = TextPixel(glm::vec2(capCentre.x + capWidth / 2.0f + kPadGap, capCentre.y));
-  const glm::vec3 at(pixel.x, pixel.y - kPadLabelDrop, 0.0f);
-  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), at),
-                                     glm::vec3(kPadSqueeze * kPadTextScale, kPadTextScale, 1.0f));
-  QueueLabel(label, PadKeys::SlotButtonName(slot), kLabelColor, kPadTextScale, model, layer);
+KeyBindings SwapInKey(KeyBindings bindings, int slot, int code) {
+  if (slot < 0 || slot >= RemappableButton::kSlots) return bindings;
+  if (bindings.size() < RemappableButton::kSlots) bindings.resize(RemappableButton::kSlots, 0);
+  const auto other = std::find(bindings.begin(), bindings.end(), code);
+  if (other != bindings.end()) *other = bindings[slot];
+  bindings[slot] = code;
+  return bindings;
 }
+
+void ApplyKeyBindings(KeyBindings bindings) {
+  InputSystem* input = InputSystem::GetInstance();
+  input->SetKeyBindings(std::move(bindings));
+  // Only the first object of the player's kind is asked, as the game has one.
+  if (auto* player = dynamic_cast<PlayerObject*>(FindPlayerObject())) player->SetControls(input->keyBindings_);
+}
+
+bool KeyCapWaiting() { return UIManager::GetInstance()->ElementHoldsKeys(); }

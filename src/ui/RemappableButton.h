@@ -4,16 +4,21 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/InputSystem.h"
 #include "graphics/passes/DrawLayers.h"
 #include "graphics/text/MessageData.h"
 #include "ui/BaseUI.h"
+#include "ui/ClickFocus.h"
 
 // One row of the controls page: shows the key bound to its control slot and,
 // once clicked, binds the next key or mouse button pressed to that slot, for
-// the input system and the player at once.
-class RemappableButton : public BaseUI {
+// the input system and the player at once. A key another slot had goes to
+// that slot in exchange. Esc, the pad's B or any pad press ends the wait and
+// keeps the old key; only the Pause slot takes Esc as its key.
+class RemappableButton : public BaseUI, public ClickFocus<RemappableButton> {
  public:
   static constexpr int kSlots = 7;  // the slots of the input bindings
+  static constexpr int kPauseSlot = 6;
 
   RemappableButton();
 
@@ -22,6 +27,7 @@ class RemappableButton : public BaseUI {
   void OnEnterState() override;  // the hover sound
   void Update(float dt) override;
   void OnExitState() override;   // a finished click starts the wait for a key
+  bool HoldsKeys() const override { return waitingForKey_; }
 
   // Queues a text label one layer nearer than the button, centred on it.
   void DrawKeyLabel(const std::string& text, const glm::vec4& color, float textScale);
@@ -53,12 +59,19 @@ class RemappableButton : public BaseUI {
 
  private:
   void CheckSlot() const;
-  // Takes the lowest pressed code into the slot, for the input system and the player.
+  // Takes the lowest pressed code into the slot, or cancels (see the class).
   void CaptureKey();
   MessageData label_;     // lives until the queue has drawn it
   MessageData padLabel_;  // its pad control, while a pad is connected; likewise
 };
 
-// Queues the pad's control for a binding slot right of a key cap (centre and
-// width in device units), for the controls page while a pad is connected.
-void QueuePadLabel(MessageData& label, int slot, glm::vec2 capCentre, float capWidth, LayerType layer);
+// The bindings with `code` in `slot`; a slot that had the code takes the
+// slot's old one, so no two actions share a key. Short lists are padded with 0.
+KeyBindings SwapInKey(KeyBindings bindings, int slot, int code);
+
+// Hands the bindings to the input system and to the player, if there is one.
+void ApplyKeyBindings(KeyBindings bindings);
+
+// Whether a key cap on a live layer waits for a key: the keys then go to it,
+// not to the pages or the pause key.
+bool KeyCapWaiting();

@@ -28,6 +28,9 @@ constexpr float kPercentGap = 6.0f;      // reference pixels between the value a
 const glm::vec4 kPercentColor(1.0f);     // the page labels' white
 // The second effects bus: its knob lies on the effects bus's own, which shows the row's value.
 constexpr int kSecondEffectsBus = 10;
+constexpr float kKeyStep = kMaxVolume / 10.0f;
+constexpr float kStepSlack = 1e-3f;  // a volume this near a tenth counts as on it
+constexpr float kFocusGrowth = 1.2f;  // the focused knob, for want of a hover picture
 
 }  // namespace
 
@@ -76,7 +79,7 @@ std::string Slider::PercentText(float volume) {
 }
 
 void Slider::Draw() {
-  DrawTexture(textureName_);
+  DrawKnob();
   audio::Bus* bus = SoundSystem::GetInstance()->GetBus(audiobus_);
   if (!bus || audiobus_ == kSecondEffectsBus) return;  // no volume, or another slider shows it
   float volume = 0.0f;
@@ -99,4 +102,32 @@ void Slider::DrawPercent(float volume) {
   NearerLayer nearer(layer_);
   SetLayerZ(LayerFromCode(layer_), model[3][2]);
   PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &percent_);
+}
+
+void Slider::DrawKnob() {
+  if (focus_ != FocusState::Focused) {
+    DrawTexture(textureName_);
+    return;
+  }
+  const glm::vec2 scale = scale_;
+  scale_ *= kFocusGrowth;
+  DrawTexture(textureName_);
+  scale_ = scale;
+}
+
+glm::vec2 Slider::FocusPoint() const { return {(startPos_ + endPos_) / 2.0f, position_.y}; }
+
+bool Slider::StepByKey(int direction) {
+  if (audio::Bus* bus = SoundSystem::GetInstance()->GetBus(audiobus_)) {
+    float volume = 0.0f;
+    bus->getVolume(&volume);
+    bus->setVolume(SteppedVolume(volume, direction));
+  }
+  return true;
+}
+
+float SteppedVolume(float volume, int direction) {
+  const float tenths = volume / kKeyStep;
+  const float next = direction > 0 ? std::floor(tenths + kStepSlack) + 1.0f : std::ceil(tenths - kStepSlack) - 1.0f;
+  return std::clamp(next * kKeyStep, 0.0f, kMaxVolume);
 }

@@ -3,17 +3,21 @@
 
 #include "graphics/text/MessageData.h"
 #include "ui/BaseUI.h"
+#include "ui/Focusable.h"
 
 // A volume knob on a horizontal track: it shows its bus's volume (0 at
 // startPos_, 2 at endPos_), also as a percentage left of the track, and,
 // while dragged with the left mouse button, sets the volume from the pointer's x.
-class Slider : public BaseUI {
+// Focused, Left and Right step it by a tenth of its range.
+class Slider : public BaseUI, public Focusable {
  public:
   Slider();
 
   std::unique_ptr<BaseUI> Clone() const override;
   void Draw() override;
   void Update(float dt) override;
+  glm::vec2 FocusPoint() const override;  // the track's middle: the knob moves
+  bool StepByKey(int direction) override;
 
   // The shown value of a volume: "0%" to "200%", 1 being "100%".
   static std::string PercentText(float volume);
@@ -40,6 +44,11 @@ class Slider : public BaseUI {
 
  private:
   void CheckTrack() const;
+  void DrawKnob();  // grown while focused, for want of a hover picture
   void DrawPercent(float volume);
   MessageData percent_;  // the value's text, drawn with the registry's glyphs
 };
+
+// The volume a key step leaves: the next tenth of the range (0.2) above or
+// below, so a knob dragged between tenths lands on one; 0 and 2 hold.
+float SteppedVolume(float volume, int direction);

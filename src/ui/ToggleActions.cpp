@@ -2,11 +2,12 @@
 
 #include <iostream>
 
+#include "core/TutorialProgress.h"
 #include "graphics/GraphicsClient.h"
 
 namespace {
 
-std::map<std::string, std::function<void(bool)>> GameToggles() { return {{"Fullscreen", SetFullscreen}}; }
+std::map<std::string, std::function<void(bool)>> GameToggles() { return {{"Fullscreen", SetFullscreen}, {"Tutorial", PlayTutorialAgain}}; }
 
 }  // namespace
 
@@ -19,6 +20,8 @@ void ResetToggleActions() {
 }
 
 void SetFullscreen(bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); }
+
+void PlayTutorialAgain(bool on) { SetTutorialFinished(!on); }
 
 void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,
                      bool on) {

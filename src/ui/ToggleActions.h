@@ -15,6 +15,9 @@ void ResetToggleActions();
 // flag (what the settings file saves) follows the window.
 void SetFullscreen(bool on);
 
+// Ticked, the next Play starts with the tutorial; unticked, with the level.
+void PlayTutorialAgain(bool on);
+
 // Runs the named action of a table with the new state. A name the table lacks
 // is reported on stdout like a missing button action and otherwise ignored.
 void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,

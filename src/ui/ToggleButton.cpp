@@ -4,8 +4,9 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "graphics/GraphicsClient.h"
-#include "ui/Button.h"
+#include "ui/ButtonState.h"
 #include "ui/PointerRule.h"
 #include "ui/ToggleActions.h"
 
@@ -31,7 +32,8 @@ std::unique_ptr<BaseUI> ToggleButton::Clone() const {
 
 void ToggleButton::Update(float) {
   if (action_ == "Fullscreen") toggled_ = GraphicsClient::GetInstance()->fullscreen_;
-  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_);
+  if (action_ == "Tutorial") toggled_ = !TutorialFinished();  // finishing it unticks the box
+  nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_, focus_);
   if (state_ == ButtonState::HoverStart) nextState_ = ButtonState::Hovered;
   scale_ = baseScale_ * ButtonStateScale(state_);
 }

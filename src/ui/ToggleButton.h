@@ -4,12 +4,14 @@
 #include <cereal/types/string.hpp>
 
 #include "ui/BaseUI.h"
+#include "ui/ClickFocus.h"
 
 // An on/off switch: reacts to the pointer like a button, draws its filled_
 // overlay while on, and on each click flips and runs its action from
 // ToggleOnActions or ToggleOffActions. A "Fullscreen" toggle shows the
-// window's mode, whatever changed it.
-class ToggleButton : public BaseUI {
+// window's mode, whatever changed it; a "Tutorial" toggle is ticked while the
+// next Play starts with the tutorial.
+class ToggleButton : public BaseUI, public ClickFocus<ToggleButton> {
  public:
   ToggleButton();
 

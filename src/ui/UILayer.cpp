@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* kLayerNames[UILayerIndex::Count] = {
-    "MainMenu", "InGame", "Tutorial", "PauseMenu", "PauseMenuMainMenu", "Settings", "Controls", "Win", "Confirm"};
+    "MainMenu", "InGame",   "Tutorial", "PauseMenu", "PauseMenuMainMenu", "Settings", "Controls", "Win", "Confirm",
+    "PauseMenuTutorial"};
 
 // Each keyword found in a file's path reads the file once more.
 constexpr const char* kKeywords[] = {"Button",         "Static",      "Heart",  "ProgressBar", "KodamaUI",

@@ -17,11 +17,12 @@ struct UILayerIndex {
     Controls = 6,
     Win = 7,
     Confirm = 8,
-    Count = 9,
+    PauseMenuTutorial = 9,  // the pause page's extra over the tutorial: its skip
+    Count = 10,
   };
 };
 
-// The folder name of a layer index (0..8).
+// The folder name of a layer index (0..9).
 const char* UILayerName(int index);
 
 // One screen of menus or heads-up display: the elements of one folder.

@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include "core/EngineGlobals.h"
+
 UIManager* UIManager::instance_ = nullptr;
 
 UIManager* UIManager::GetInstance() {
@@ -27,7 +29,11 @@ void UIManager::SetLayerActive(int index, bool active) {
   if (index >= 0 && index < static_cast<int>(layers_.size())) layers_[index]->active_ = active;
 }
 
+bool UIManager::ElementHoldsKeys() const { return AnyHoldsKeys(FocusOrder(layers_)); }
+
 void UIManager::Update(float dt) {
+  // Real time for the keys' repeat: dt stands still while the game is paused.
+  navigator_.Update(FocusOrder(layers_), menuKeys_.Read(unscaledDt));
   // Index loops: an action run by an element may switch layers mid-pass.
   for (size_t l = 0; l < layers_.size(); ++l) {
     UILayer& layer = *layers_[l];

@@ -282,7 +282,7 @@ kill -TERM "$GAME_PID"
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "Quilm.ini garbage: status $GAME_STATUS"
 [ "$(sed -n 2p "$SCRATCH/Quilm.ini")" = "MasterVolume=0.4" ] || fail "Quilm.ini garbage: the volume it held was lost"
-[ "$(wc -l <"$SCRATCH/Quilm.ini")" -eq 18 ] && grep -qx "Pause=27" "$SCRATCH/Quilm.ini" ||
+[ "$(wc -l <"$SCRATCH/Quilm.ini")" -eq 21 ] && grep -qx "Pause=27" "$SCRATCH/Quilm.ini" ||
   fail "Quilm.ini garbage: not rewritten whole: $(cat "$SCRATCH/Quilm.ini")"
 results+=("Quilm.ini garbage: defaults, rewritten whole")
 stop_game; rm -rf "$SCRATCH"
@@ -299,7 +299,7 @@ rewritten=$(tr '\n' ' ' <"$SCRATCH/Quilm.ini")
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 [ "$GAME_STATUS" -eq 1 ] || fail "Quilm.ini key codes: status $GAME_STATUS"
-[ "$rewritten" = "[Audio] MasterVolume=1 MusicVolume=0.5 SfxVolume=1  [Window] Fullscreen=1 Width=1280 Height=720  [Controls] Up=87 Left=65 Down=83 Right=68 Dash=2 Shoot=1 Pause=80 " ] ||
+[ "$rewritten" = "[Audio] MasterVolume=1 MusicVolume=0.5 SfxVolume=1  [Window] Fullscreen=1 Width=1280 Height=720  [Controls] Up=87 Left=65 Down=83 Right=68 Dash=2 Shoot=1 Pause=80  [Progress] TutorialFinished=0 " ] ||
   fail "Quilm.ini key codes: not rewritten with the defaults at start-up: $rewritten"
 [ "$(tr '\n' ' ' <"$SCRATCH/Quilm.ini")" = "$rewritten" ] || fail "Quilm.ini key codes: the quit wrote $(cat "$SCRATCH/Quilm.ini")"
 results+=("Quilm.ini key codes naming no key, volumes and window sides out of range: defaults, rewritten at once")

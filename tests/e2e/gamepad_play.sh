@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The game played with a pad alone: no key or mouse event reaches it. The
 # game's pad test hook (QUILM_TEST_PAD) plugs in a virtual pad that follows the
-# lines this script appends to a file. The stick takes the cursor onto Play, A
-# clicks it and turns the tutorial's pages, and in the level the stick walks,
+# lines this script appends to a file. On the menu the d-pad moves the focus
+# (it starts on Play) down to Quit, A asks, B answers No; up to Play, A starts
+# the game and turns the tutorial's pages, whose prompt names A, not the space
+# bar, and in the level the stick walks,
 # the right stick aims, the right trigger shoots, the left trigger dashes and
-# Start pauses; B resumes, and pulling the pad out pauses again. Screenshots
-# stay in build/e2e-shots/gamepad_play.
+# Start pauses; there the d-pad and A open the settings page, B goes back to
+# the pause page and B again resumes; pulling the pad out pauses again.
+# Screenshots stay in build/e2e-shots/gamepad_play.
 source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 out=$SCRATCH/stdout.txt
@@ -19,9 +22,24 @@ tap() {
   pad button "$1" 0
   sleep 0.3
 }
+# step DIRECTION [N]: the d-pad pressed N times, each shorter than the menus'
+# key repeat (0.4 s), so each moves the focus once.
+step() {
+  for _ in $(seq 1 "${2:-1}"); do
+    pad button "dp$1" 1
+    sleep 0.25
+    pad button "dp$1" 0
+    sleep 0.35
+  done
+}
 stick() { pad axis leftx "$1"; pad axis lefty "$2"; }
 # The pause menu's column of buttons on the left; the level shows there otherwise.
 column=(40 150 360 560)
+# The menu's buttons right of the middle, and its Quit button.
+menu_buttons=(800 270 1080 680)
+quit_button=(800 600 1080 670)
+# Right of the column, where the pause pages show their widgets.
+page=(380 150 1200 600)
 
 start_game
 pad plug
@@ -30,33 +48,45 @@ wait_for_line "$out" "Menu Initialize" 60
 WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
 [ -n "$WIN" ] || fail "no window titled Quilm"
 xdotool windowfocus --sync "$WIN"
-until_pixel menu 830 345 'r > 205 && g > 190' 60 >/dev/null || fail "the main menu did not show"
+menu=$(until_pixel menu 830 345 'r > 205 && g > 190' 60) || fail "the main menu did not show"
 
-# The cursor to the top right corner, then in short steps along the diagonal
-# down and left, which crosses Play, with A held: the button shrinks while
-# pressed under the cursor, and letting go there clicks it. The stick rests
-# while the screen is looked at, so a slow machine only makes the steps shorter.
-play_pressed() {
-  local path r g b
-  path=$(shot menu_play_pressed)
-  read -r r g b <<<"$(probe "$path" at 815 320)"
-  [ $((r + g + b)) -lt 300 ]
-}
-stick 1 -1
-sleep 4
-stick 0 0
-pad button a 1
-pressed=""
-for _ in $(seq 1 "$(patience 200)"); do
-  stick -0.35 0.35
-  sleep 0.15
-  stick 0 0
-  sleep 0.2
-  if play_pressed; then pressed=yes; break; fi
-done
-[ -n "$pressed" ] || fail "the cursor never pressed Play"
-pad button a 0
+# The d-pad down to Quit, A asks, B is No: the menu stays, the focus on Quit.
+step down 3
+until_differs quit_focused "$menu" "${quit_button[@]}" "Quit with the focus on it"
+quit_focused=$LAST_SHOT
+tap a
+until_differs quit_prompt "$menu" "${menu_buttons[@]}" "quit prompt over the menu"
+tap b
+until_alike menu_after_no "$quit_focused" "${menu_buttons[@]}" "menu after B, the focus on Quit again"
+kill -0 "$GAME_PID" 2>/dev/null || fail "B on the quit prompt ended the game"
+
+# Up to Play; A starts the game.
+step up 3
+tap a
 wait_for_line "$out" "Tutorial Initialize" 30
+
+# The prompt under the Elder's words names the pad's A: "Press A to continue."
+# is shorter than the space bar's prompt and centred on the same point, so the
+# left end of "Press spacebar" holds no ink while the prompt's middle does.
+# ink_in SHOT X0 X1 Y0 Y1: whether a dark pixel lies in the box.
+ink_in() {
+  local r g b
+  for x in $(seq "$2" 2 "$3"); do
+    for y in $(seq "$4" 3 "$5"); do
+      read -r r g b <<<"$(probe "$1" at "$x" "$y")"
+      [ $((r + g + b)) -lt 300 ] && return 0
+    done
+  done
+  return 1
+}
+pad_prompt() { ! ink_in "$1" 744 766 662 680 && ink_in "$1" 820 880 662 680; }
+named=""
+for _ in $(seq 1 "$(patience 20)"); do
+  prompt=$(shot tutorial_pad_prompt)
+  if pad_prompt "$prompt"; then named=yes; break; fi
+  sleep 1
+done
+[ -n "$named" ] || fail "the tutorial's prompt does not name the pad's A"
 
 # A turns the tutorial's pages, as the space bar does, into the level.
 for _ in $(seq 1 "$(patience 60)"); do
@@ -115,12 +145,18 @@ dash_bar=$(fire lefttrigger 96 dashed)
 echo "dash bar after the left trigger: to $dash_bar"
 [ "$dash_bar" -lt 210 ] || fail "the left trigger did not dash"
 
-# Start pauses, B goes back to the game, and pulling the pad out pauses again.
+# Start pauses; the d-pad and A open the settings page, B goes back to the
+# pause page, and B again to the game.
 sleep 1
 playing=$(shot playing)
 tap start
 until_differs paused "$playing" "${column[@]}" "Start over the level"
 paused=$LAST_SHOT
+step down
+tap a
+until_pixel settings 1100 188 'g > 150' >/dev/null || fail "the d-pad and A opened no settings page"
+tap b
+until_alike back_to_pause "$paused" "${page[@]}" "pause page after B on the settings page"
 tap b
 until_differs resumed "$paused" "${column[@]}" "the level after B"
 pad unplug

@@ -118,7 +118,7 @@ grep -qx "Fullscreen=0" "$settings" || fail "the second start lost the setting: 
 head -c 1500 /dev/urandom >"$settings"
 run_installed "$home"
 quit_by_signal "damaged Quilm.ini"
-[ "$(wc -l <"$settings")" -eq 18 ] && grep -qx "Pause=27" "$settings" || fail "damaged Quilm.ini not rewritten: $(cat -v "$settings")"
+[ "$(wc -l <"$settings")" -eq 21 ] && grep -qx "Pause=27" "$settings" || fail "damaged Quilm.ini not rewritten: $(cat -v "$settings")"
 
 # Without the XDG variables the folders are the standard ones under HOME.
 unset XDG_CONFIG_HOME XDG_DATA_HOME

@@ -5,7 +5,8 @@
 # In the level the pause key opens the pause menu, its Settings page's Back
 # returns to it and Resume closes it, losing
 # the window's focus opens it too, and Main Menu asks first, then Yes returns to
-# a fresh menu whose Play starts a new run. Screenshots stay in
+# a fresh menu whose Play starts a new run, straight in the level now that the
+# tutorial was finished, which Quilm.ini keeps. Screenshots stay in
 # build/e2e-shots/play_pause_and_return; the tutorial's first page and the
 # pause pages also in build/screenshots/play_pause_and_return.
 source "$(dirname "$0")/lib.sh"
@@ -76,9 +77,11 @@ grep -q "^Ending Load" "$out" && fail "leaving for the menu built the ending"
 until_menu fresh_menu >/dev/null
 click_at 940 320  # Play
 wait_for_nth_line "$out" "Menu Unload" 2 20 || fail "Play on the fresh menu did not leave it"
-wait_for_nth_line "$out" "Tutorial Initialize" 2 50 || fail "Play on the fresh menu started no new run"
+wait_for_nth_line "$out" "Game Init" 2 50 || fail "Play on the fresh menu started no new run"
+[ "$(count 'Tutorial Initialize')" -eq 1 ] || fail "the finished tutorial was played again"
 no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
+grep -qx "TutorialFinished=1" "$SCRATCH/Quilm.ini" || fail "the finished tutorial was not kept: $(cat "$SCRATCH/Quilm.ini")"
 echo "play_pause_and_return: ok"

@@ -3,7 +3,9 @@
 # the music slider dragged with the real mouse changes the music and, after
 # quitting, Quilm.ini; a key row clicked and given a new key with the real
 # keyboard, after which the guardian walks with that key; the fullscreen box
-# follows both its click and F11. Screenshots stay in the build folder's
+# follows both its click and F11; a fresh player's Tutorial box is ticked, and
+# the tutorial's pause page skips it into the level, which Quilm.ini then
+# remembers. Screenshots stay in the build folder's
 # screenshots/settings_widgets. Each step waits for what it looks for: a
 # sanitizer build on a busy machine draws only a few frames a second.
 source "$(dirname "$0")/lib.sh"
@@ -62,7 +64,9 @@ read -r sx sy <<<"$(button_at MainMenu SettingsMainMenu)"
 click_at "$sx" "$sy"
 music_row=258  # the music track's height in window pixels
 tick_x=806 tick_y=404
+tutorial_tick_y=474
 until_shot settings knob_found || fail "the main menu's Settings opened no settings page"
+greenish "$shots/settings.png" "$tick_x" "$tutorial_tick_y" || fail "a fresh player's Tutorial box is not ticked"
 knob=$(knob_x "$shots/settings.png" "$music_row")
 echo "music knob at $knob"
 
@@ -101,12 +105,27 @@ if [ -n "${cx:-}" ]; then
   press i
   until_shot controls_up_on_i asks_no_more || fail "the Up row took no key"
   remapped=1
+  # Back leads to the page the controls came from, the settings page, then to the menu.
   read -r bx by <<<"$(button_at PauseMenuMainMenu Back)"
-  [ -n "${bx:-}" ] && click_at "$bx" "$by"
+  [ -n "${bx:-}" ] && { click_at "$bx" "$by"; until_shot settings_again knob_found || fail "Back on the controls page did not lead to the settings page"; click_at "$bx" "$by"; }
   until_menu menu_again >/dev/null
   read -r px py <<<"$(button_at MainMenu Play)"
   click_at "$px" "$py"
-  until_level
+  # The pause key on the tutorial's first page, and the pause page's skip.
+  wait_for_line "$SCRATCH/stdout.txt" "Tutorial Initialize" 30
+  sleep 1
+  press Escape
+  read -r kx ky <<<"$(button_at PauseMenuTutorial SkipTutorial)"
+  # The gold of the skip button's upper rim, where the level's pause page shows its dark panel.
+  skip_offered() {
+    local r g b
+    read -r r g b <<<"$(probe "$1" at "$kx" $((ky - 31)))"
+    [ "$r" -gt 150 ] && [ "$b" -lt 120 ]
+  }
+  until_shot tutorial_paused skip_offered || fail "the tutorial's pause page offers no skip"
+  click_at "$kx" "$ky"
+  wait_for_line "$SCRATCH/stdout.txt" "Game Init" 30
+  grep -q "^Tutorial Shutdown" "$SCRATCH/stdout.txt" || fail "the skip left no tutorial behind"
   cp "$(until_level_shown level)" "$shots/level.png"
   # Held until the view has moved on (the camera follows the guardian).
   xdotool keydown i
@@ -128,5 +147,6 @@ music=$(sed -n 's/^MusicVolume=//p' "$SCRATCH/Quilm.ini")
 awk -v m="$music" 'BEGIN { exit !(m > 1.4 && m <= 2) }' || fail "Quilm.ini holds music volume $music"
 grep -qx "Fullscreen=1" "$SCRATCH/Quilm.ini" || fail "the fullscreen flag was not kept"
 [ "$remapped" -eq 0 ] || grep -qx "Up=73" "$SCRATCH/Quilm.ini" || fail "the new Up key was not saved"
+[ "$remapped" -eq 0 ] || grep -qx "TutorialFinished=1" "$SCRATCH/Quilm.ini" || fail "the skipped tutorial was not kept"
 no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"
 echo "settings_widgets: ok"

@@ -78,10 +78,8 @@ menu=$(until_pixel menu_after_credits 830 345 'r > 150 && g > 130' 60) || true  
 read -r r g b <<<"$(probe "$menu" at 830 345)"
 echo "Play's parchment: $r $g $b"
 [ "$r" -gt 150 ] && [ "$g" -gt 130 ] || fail "the menu's buttons are not back"
-# The space-bar prompt is the tutorial's message: a game without a tutorial lacks it.
-expected=("$NO_SOUND_CARD")
-grep -q "^Tutorial Initialize" "$out" || expected+=("inputted message: spacebar prompt$")
-no_error_lines "${expected[@]}"
+# The ending's prompt is its own message, so a run that skipped the tutorial has it.
+no_error_lines "$NO_SOUND_CARD"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30

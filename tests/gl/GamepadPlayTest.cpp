@@ -1,8 +1,8 @@
 // The whole game in its window, played with a virtual pad alone: no keyboard
-// or mouse event reaches it. The pad skips the splash, clicks Play with the
-// stick-driven cursor, pages through the tutorial, walks, aims, shoots and
+// or mouse event reaches it. The pad skips the splash, moves the menu focus
+// with the d-pad and presses Play with A, pages through the tutorial, walks, aims, shoots and
 // dashes in the level, pauses, resumes from the pause page's button, goes back
-// a page and then to the game with B,
+// a page and then to the game with B, answers the main-menu prompt No with B,
 // shows its buttons on the controls page, and pauses the game when pulled out.
 // Shots go to screenshots/gamepad in the build folder.
 #include <gtest/gtest.h>
@@ -31,6 +31,8 @@
 #include "gl/GraphicsTestSupport.h"
 #include "platform/SdlVirtualPad.h"
 #include "scenes/ScenePause.h"
+#include "ui/Button.h"
+#include "ui/UIManager.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,29 +80,18 @@ class GamepadPlay : public ::testing::Test {
     pad_.SetButton(button, false);
     Frames(4);
   }
-  // Steers the cursor with the left stick onto the button that runs `action`, then presses A.
-  bool ClickWithPad(const std::string& action) {
-    const bool arrived = Until(
-        [&] {
-          const auto target = GameView::ButtonPixel(action);
-          if (!target) return false;
-          const glm::vec2 to = glm::vec2(*target) - CursorPixel();
-          const float d = glm::length(to);
-          const glm::vec2 push = d < 6.0f ? glm::vec2(0.0f) : to / d * std::min(1.0f, 0.3f + d / 200.0f);
-          pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, push.x);
-          pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, push.y);
-          return d < 6.0f;
-        },
-        10.0);
-    pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
-    pad_.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
-    Frames(6);  // rest on it, as the button wants to see the pointer arrive
-    Tap(SDL_CONTROLLER_BUTTON_A);
-    return arrived;
+  // The action of the button the menu focus is on; "" for none or another element.
+  static std::string FocusedAction() {
+    const FocusStop* stop = UIManager::GetInstance()->navigator_.Focused();
+    const auto* button = stop ? dynamic_cast<const Button*>(stop->front()) : nullptr;
+    return button ? button->action_ : "";
   }
-  glm::vec2 CursorPixel() {
-    const glm::vec2 device = InputSystem::GetInstance()->GetMouseScreenPosition();
-    return GraphicsClient::GetInstance()->WindowPicture().ToWindow(device);
+  // Moves the focus down with the d-pad onto the button that runs `action`, then presses A.
+  bool PressWithPad(const std::string& action) {
+    for (int step = 0; step < 12 && FocusedAction() != action; ++step) Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (FocusedAction() != action) return false;
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    return true;
   }
   static bool Live(const char* scene) { return GameView::SceneLive(scene); }
   static int PlayerShots() {
@@ -122,7 +113,8 @@ class GamepadPlay : public ::testing::Test {
     Tap(SDL_CONTROLLER_BUTTON_A);  // skips the splash, as the space bar does
     ASSERT_TRUE(Until([] { return GameView::SceneSettled("Menu"); }, 30.0)) << "no menu";
     Shot("menu");
-    ASSERT_TRUE(ClickWithPad("Play")) << "the cursor never reached Play";
+    EXPECT_EQ(FocusedAction(), "Play") << "the menu's focus starts on Play";
+    ASSERT_TRUE(PressWithPad("Play")) << "the d-pad never reached Play";
     ASSERT_TRUE(Until([] { return GameView::SceneSettled("Tutorial"); }, 30.0)) << "Play did not start the tutorial";
     Frames(100);
     Shot("tutorial");
@@ -190,12 +182,12 @@ TEST_F(GamepadPlay, WalksAimsShootsDashesAndPausesWithThePadAlone) {
   ASSERT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0)) << "Start did not pause";
   Frames(10);
   Shot("paused");
-  ASSERT_TRUE(ClickWithPad("Resume"));
+  ASSERT_TRUE(PressWithPad("Resume"));
   EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "A on Resume did not resume";
 
   Tap(SDL_CONTROLLER_BUTTON_START);
   ASSERT_TRUE(Until([] { return isPaused; }, 2.0));
-  ASSERT_TRUE(ClickWithPad("Controls"));
+  ASSERT_TRUE(PressWithPad("Controls"));
   Frames(20);
   Shot("controls_with_pad");
   Tap(SDL_CONTROLLER_BUTTON_B);
@@ -206,6 +198,28 @@ TEST_F(GamepadPlay, WalksAimsShootsDashesAndPausesWithThePadAlone) {
   EXPECT_EQ(pause->page_, ScenePause::kPausePage) << "B did not go back to the pause page";
   Tap(SDL_CONTROLLER_BUTTON_B);
   EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0)) << "B on the pause page did not resume";
+
+  // The main-menu prompt by the d-pad: B answers No and leaves the game paused.
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0));
+  Frames(5);
+  ASSERT_TRUE(PressWithPad("MainMenuPrompt"));
+  ASSERT_TRUE(Until([] { return Live("Confirm"); }, 2.0)) << "A on Main Menu opened no prompt";
+  Frames(5);
+  EXPECT_EQ(FocusedAction(), "PromptNo") << "the prompt starts on No";
+  for (const auto& element : UIManager::GetInstance()->layers_[UILayerIndex::Confirm]->elements_) {
+    const auto* button = dynamic_cast<const Button*>(element.get());
+    ASSERT_NE(button, nullptr);
+    const bool hovered = button->state_ == ButtonState::HoverStart || button->state_ == ButtonState::Hovered;
+    EXPECT_EQ(hovered, button->action_ == "PromptNo") << button->action_ << " in state " << button->state_;
+  }
+  Shot("prompt");
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Until([] { return !Live("Confirm"); }, 2.0)) << "B did not answer the prompt";
+  Frames(5);
+  EXPECT_TRUE(isPaused && Live("Pause")) << "B on the prompt resumed the game";
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Until([] { return !isPaused && !Live("Pause"); }, 2.0));
 
   pad_.Unplug();
   EXPECT_TRUE(Until([] { return isPaused && Live("Pause"); }, 2.0)) << "pulling the pad out did not pause";

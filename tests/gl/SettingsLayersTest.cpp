@@ -33,7 +33,6 @@
 #include "support/TempDir.h"
 #include "support/TestImage.h"
 #include "ui/RemappableButton.h"
-#include "ui/Static.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -110,7 +109,8 @@ bool Ticked(int x, int y) {
 }
 
 const std::vector<std::string> kSettingsLabels = {"SettingsMenuText2", "SettingsMenuText3", "SettingsMenuText4",
-                                                  "SettingsMenuText5", "SettingsMenuText6", "SettingsMenuText7"};
+                                                  "SettingsMenuText5", "SettingsMenuText6", "SettingsMenuText7",
+                                                  "SettingsMenuText8"};
 
 TEST_F(SettingsLayers, ADraggedSliderSetsItsBusAndTheSettingsFile) {
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::Settings, true);
@@ -167,7 +167,7 @@ TEST_F(SettingsLayers, TheFullscreenBoxFollowsItsClickAndF11) {
 TEST_F(SettingsLayers, AClickedKeyRowTakesTheNextKeyPressed) {
   const std::vector<std::string> labels = {"ControlsMenuText2", "ControlsMenuText3", "ControlsMenuText4",
                                            "ControlsMenuText5", "ControlsMenuText6", "ControlsMenuText7",
-                                           "ControlsMenuText8"};
+                                           "ControlsMenuText8", "ControlsMenuText9"};
   UIManager::GetInstance()->SetLayerActive(UILayerIndex::Controls, true);
   Frames(labels);
   Shot("controls");
@@ -263,8 +263,8 @@ Box MessageInk(const std::string& name) {
 }
 
 // The controls page as the pause overlay shows it, in windows of several
-// sizes and shapes: every key's name, the fixed pause key's ESC and a waiting
-// row's "?" sit inside their caps and centred, and read on them at 4.5:1 or
+// sizes and shapes: every key's name, the Pause row's ESC among them, and a
+// waiting row's "?" sit inside their caps and centred, and read on them at 4.5:1 or
 // better; the page's texts keep off the caps and its title stays inside the frame.
 TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentredAtEverySize) {
   ScenePause page;
@@ -285,11 +285,9 @@ TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentredAtEverySize) {
     if (auto* key = dynamic_cast<RemappableButton*>(element.get())) {
       caps.push_back(key);
       if (key->key_ == 4) dash = key;
-    } else if (dynamic_cast<Static*>(element.get()) && element->textureName_ == "ui_KeyButton") {
-      caps.push_back(element.get());
     }
   }
-  ASSERT_EQ(caps.size(), 7u) << "six key rows and the pause key";
+  ASSERT_EQ(caps.size(), 7u) << "a key row for each action";
   ASSERT_NE(dash, nullptr);
   Pointer(40, 700);  // off every cap (or on a bar), so none is grown by a hover
   // Sizes the screen of the test's X server may be smaller than: X lets a window be larger.
@@ -322,7 +320,7 @@ TEST_F(SettingsLayers, KeyCapsReadAndHoldTheirLabelsCentredAtEverySize) {
       }
     }
   }
-  for (int i = 2; i <= 8; ++i) {
+  for (int i = 2; i <= 9; ++i) {
     const std::string text = "ControlsMenuText" + std::to_string(i);
     for (BaseUI* cap : caps) EXPECT_FALSE(MessageInk(text).Meets(CapPart(*cap, 144, 96), 8.0f)) << text;
   }

@@ -3,7 +3,7 @@
 
 #include "support/TempDir.h"
 
-// The nine UI layer folders, empty, in a temp folder that the registry's UI row
+// The UI layer folders, empty, in a temp folder that the registry's UI row
 // names while this lives: layers load from it without the game's files.
 class EmptyLayerFolders {
  public:

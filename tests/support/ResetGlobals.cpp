@@ -10,6 +10,7 @@
 #include "core/SceneManager.h"
 #include "app/Settings.h"
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/Difficulty.h"
 #include "gameplay/EncounterManager.h"
@@ -82,6 +83,7 @@ void ResetValues() {
   FileLocations::UseWorkingFolder();
   FileLocations::ResetNoHomeNotice();
   ResetSaveNotice();
+  SetTutorialFinished(false);
   TextData::SetFontPath(TextData::kGameFontPath);
 }
 

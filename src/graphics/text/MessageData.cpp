@@ -31,3 +31,11 @@ glm::vec2 MessageData::MeasureText() const {
   return glm::vec2(kGlyphFactor * static_cast<float>(advance) * scaling_,
                    kGlyphFactor * static_cast<float>(rows));
 }
+
+glm::mat4 MessageData::Transform() const {
+  glm::mat4 transform(0.0f);
+  transform[0][0] = scaling_;
+  transform[1][1] = scaling_;
+  transform[3] = glm::vec4(pos_.x - size_.x / 2.0f, pos_.y - size_.y / 2.0f, pos_.z, pos_.w);
+  return transform;
+}

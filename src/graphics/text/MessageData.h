@@ -2,6 +2,7 @@
 #include <string>
 
 #include <cereal/cereal.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -18,6 +19,9 @@ class MessageData {
   // (width, height) as drawn: width 0.7 x scaling per whole-pixel advance,
   // height 0.7 x the tallest glyph, not scaled. Bytes without a glyph throw code 68.
   glm::vec2 MeasureText() const;
+  // The text draw matrix: the scaling on the diagonal, the start half the
+  // measured size left of and below the position (at it, never measured).
+  glm::mat4 Transform() const;
 
   template <class Archive>
   void serialize(Archive& ar) {

@@ -168,13 +168,7 @@ glm::mat4 TextData::GetMessageTransform(const std::string& name) const {
     throw EngineException(69, "GetMessageTransform", "855",
                           ": could not find inputted message: ", name);
   }
-  const MessageData& m = found->second;
-  glm::mat4 transform(0.0f);
-  transform[0][0] = m.scaling_;
-  transform[1][1] = m.scaling_;
-  transform[3] = glm::vec4(m.pos_.x - m.size_.x / 2.0f, m.pos_.y - m.size_.y / 2.0f, m.pos_.z,
-                           m.pos_.w);
-  return transform;
+  return found->second.Transform();
 }
 
 void TextData::AddMessage(const std::string& name, MessageData& data) {

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "graphics/GraphicsClient.h"
 #include "support/AudioFixture.h"
 #include "support/GlmPrint.h"
@@ -23,6 +24,7 @@ class SettingsTest : public ::testing::Test {
     GraphicsClient::GetInstance()->fullscreen_ = true;
     GraphicsClient::GetInstance()->windowedSize_ = {1280, 720};
     InputSystem::GetInstance()->SetKeyBindings({});
+    SetTutorialFinished(false);
   }
   static SoundSystem* Sound() { return SoundSystem::GetInstance(); }
   static float Volume(int bus) {
@@ -49,11 +51,13 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   GraphicsClient::GetInstance()->fullscreen_ = false;
   GraphicsClient::GetInstance()->windowedSize_ = {960, 540};
   InputSystem::GetInstance()->SetKeyBindings({69, 81, 37, 222, 16, 1, 80});
+  SetTutorialFinished(true);
   const std::string path = dir_.path() + "/Quilm.ini";
   SaveSettings(path);
   EXPECT_EQ(dir_.Read("Quilm.ini"),
             "[Audio]\nMasterVolume=0.5\nMusicVolume=0.333333\nSfxVolume=1.75\n\n[Window]\nFullscreen=0\nWidth=960\nHeight=540\n\n"
-            "[Controls]\nUp=69\nLeft=81\nDown=37\nRight=222\nDash=16\nShoot=1\nPause=80\n");
+            "[Controls]\nUp=69\nLeft=81\nDown=37\nRight=222\nDash=16\nShoot=1\nPause=80\n\n"
+            "[Progress]\nTutorialFinished=1\n");
   for (int bus : {0, 2, 4, 10}) Sound()->GetBus(bus)->setVolume(1.0f);
   Reset();
   LoadSettings(path, path);
@@ -64,6 +68,31 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_FALSE(Fullscreen());
   EXPECT_EQ(Windowed(), glm::ivec2(960, 540));
   EXPECT_EQ(Bindings(), (std::vector<int>{69, 81, 37, 222, 16, 1, 80}));
+  EXPECT_TRUE(TutorialFinished());
+}
+
+// A file from before the flag was kept reads as a tutorial never finished.
+TEST_F(SettingsTest, TheTutorialsFlagIsReadFromItsOwnSection) {
+  const std::string controls = "[Controls]\nUp=87\nLeft=65\nDown=83\nRight=68\nDash=2\nShoot=1\nPause=27\n\n";
+  const struct {
+    const char* what;
+    std::string text;
+    bool finished;
+  } cases[] = {
+      {"an older file", controls, false},
+      {"finished", controls + "[Progress]\nTutorialFinished=1\n", true},
+      {"not finished", "[Progress]\nTutorialFinished=0\n", false},
+      {"any other number", "[Progress]\nTutorialFinished= 2\n", true},
+      {"no number", "[Progress]\nTutorialFinished=yes\n", false},
+      {"outside its section", "[Window]\nTutorialFinished=1\n", false},
+      {"its one line is the next", "[Progress]\n\nTutorialFinished=1\n", false},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Load(c.text);
+    EXPECT_EQ(TutorialFinished(), c.finished) << c.what;
+    EXPECT_EQ(Bindings(), kDefaults) << c.what;
+  }
 }
 
 struct Case {
@@ -142,7 +171,8 @@ TEST_F(SettingsTest, KeyCodesThatNameNoKeyGetTheDefaultAndTheFileIsRewritten) {
   EXPECT_EQ(Bindings(), (std::vector<int>{87, 65, 83, 68, 2, 1, 80}));
   EXPECT_EQ(dir_.Read("Quilm.ini"),
             "[Audio]\nMasterVolume=0.5\nMusicVolume=1\nSfxVolume=1\n\n[Window]\nFullscreen=1\nWidth=1280\nHeight=720\n\n"
-            "[Controls]\nUp=87\nLeft=65\nDown=83\nRight=68\nDash=2\nShoot=1\nPause=80\n");
+            "[Controls]\nUp=87\nLeft=65\nDown=83\nRight=68\nDash=2\nShoot=1\nPause=80\n\n"
+            "[Progress]\nTutorialFinished=0\n");
   const std::string good = "[Controls]\nUp=1\nLeft=255\n";
   Load(good);
   EXPECT_EQ(dir_.Read("Quilm.ini"), good) << "a file with every code naming a key is left as it is";

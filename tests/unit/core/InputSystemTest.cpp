@@ -2,16 +2,19 @@
 
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "core/Engine.h"
 #include "core/InputSystem.h"
+#include "core/SceneManager.h"
 #include "core/Seams.h"
 #include "graphics/Camera.h"
 #include "graphics/PictureViewport.h"
 #include "platform/SdlInputSource.h"
 #include "support/FakeInputSource.h"
 #include "support/FakeTicks.h"
+#include "support/NamedScene.h"
 
 namespace {
 
@@ -257,10 +260,11 @@ TEST_F(BarClickTest, OnlyTheMouseButtonsPressedOnABarAreIgnored) {
   input_->Update(0.0f);
   EXPECT_EQ(input_->GetKeyState(2), KeyState::Up);
   EXPECT_EQ(input_->GetKeyState(32), KeyState::Pressed);
-  // The pad's A clicks where the pad's cursor is, wherever the mouse rests.
+  // The pad's trigger shoots through the left mouse button's binding, wherever the mouse rests.
   input_->SetKeyBindings({87, 65, 83, 68, 2, 1, 27});
+  SceneManager::GetInstance()->AppendScene(std::make_unique<NamedScene>("Game"));  // the level is played
   fake_->pad_.connected = true;
-  fake_->pad_.buttons[static_cast<size_t>(PadButton::A)] = true;
+  fake_->pad_.rightTrigger = 1.0f;
   EXPECT_EQ(Sample(kLeft), KeyState::Pressed);
 }
 

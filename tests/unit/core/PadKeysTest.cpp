@@ -72,10 +72,12 @@ TEST(PadKeys, EachControlPressesItsBindingInTheLevelAndPointsElsewhere) {
       {"Start pauses", Pressing(PadButton::Start), Mode::Level, {80}},
       {"A is the space bar", Pressing(PadButton::A), Mode::Level, {32}},
       {"B does nothing in play", Pressing(PadButton::B), Mode::Level, {}},
-      {"A clicks on a page", Pressing(PadButton::A), Mode::Pages, {1, 32}},
+      {"A is the space bar on a page, no click", Pressing(PadButton::A), Mode::Pages, {32}},
       {"B is no key on a page", Pressing(PadButton::B), Mode::Pages, {}},
       {"Start on a page", Pressing(PadButton::Start), Mode::Pages, {80}},
-      {"the stick walks nobody on a page", Stick(0.0f, -1.0f), Mode::Pages, {}},
+      {"the stick is the Up arrow on a page", Stick(0.0f, -1.0f), Mode::Pages, {38}},
+      {"the d-pad is the arrows on a page", Pressing(PadButton::DpadRight), Mode::Pages, {39}},
+      {"the stick down-left on a page", Stick(-0.7f, 0.7f), Mode::Pages, {37, 40}},
       {"triggers shoot nothing on a page", Triggers(1.0f, 1.0f), Mode::Pages, {}},
   };
   for (const Case& c : cases) {
@@ -143,26 +145,15 @@ class PadCursor : public ::testing::Test {
   InputSystem* input_ = nullptr;
 };
 
-TEST_F(PadCursor, OnPagesTheStickMovesTheCursorUntilTheMouseMoves) {
+TEST_F(PadCursor, OnPagesThePadLeavesTheCursorAlone) {
   fake_->pad_.leftX = 1.0f;
-  Frame();  // 0.1 s at full tilt
-  const float step = 0.1f * InputSystem::kCursorSpeed * 640.0f;  // device units to pixels
-  EXPECT_NEAR(Cursor().x, 640.0f + step, 1.0f);
-  EXPECT_NEAR(Cursor().y, 360.0f, 1.0f);
-  fake_->pad_.leftX = 0.0f;
+  fake_->pad_.rightY = 1.0f;
+  fake_->pad_.buttons[static_cast<size_t>(PadButton::DpadUp)] = true;
   Frame();
-  EXPECT_NEAR(Cursor().x, 640.0f + step, 1.0f) << "a resting stick leaves the cursor where it is";
-  for (int i = 0; i < 30; ++i) {
-    fake_->pad_.rightY = 1.0f;  // the right stick points too, and the window holds the cursor
-    Frame();
-  }
-  EXPECT_NEAR(Cursor().y, 720.0f, 1.0f);
-  fake_->mouseX_ = 100;
-  fake_->mouseY_ = 50;
-  fake_->pad_.rightY = 0.0f;
-  Frame();
-  EXPECT_NEAR(Cursor().x, 100.0f, 0.5f) << "a moved mouse takes the cursor back";
-  EXPECT_NEAR(Cursor().y, 50.0f, 0.5f);
+  EXPECT_NEAR(Cursor().x, 640.0f, 0.5f) << "the sticks and the d-pad move the focus, not the cursor";
+  EXPECT_NEAR(Cursor().y, 360.0f, 0.5f);
+  EXPECT_EQ(input_->GetKeyState(39), KeyState::Pressed);
+  EXPECT_EQ(input_->GetKeyState(38), KeyState::Pressed);
 }
 
 // The level being played: a gameplay scene is live and the game runs.

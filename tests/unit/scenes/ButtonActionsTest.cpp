@@ -3,6 +3,8 @@
 #include <string>
 
 #include "../scenes/GameSceneFixture.h"
+#include "core/TutorialProgress.h"
+#include "gameplay/PlayerObject.h"
 #include "scenes/ButtonActions.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/SceneMenu.h"
@@ -10,6 +12,7 @@
 #include "scenes/SceneTutorial.h"
 #include "support/NamedScene.h"
 #include "ui/ButtonActionTable.h"
+#include "ui/RemappableButton.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ class ButtonActionsTest : public GameSceneFixture {
 
 TEST_F(ButtonActionsTest, TableHoldsEveryActionAndAnUnknownNameWritesTheEmptyCallText) {
   for (const char* name : {"Credits", "Play", "SettingsMainMenu", "Resume", "Settings", "Controls", "MainMenuPrompt",
-                           "MainMenu", "QuitPrompt", "QuitYes", "PromptYes", "PromptNo", "Back"}) {
+                           "MainMenu", "QuitPrompt", "QuitYes", "PromptYes", "PromptNo", "Back", "SkipTutorial",
+                           "DefaultKeys"}) {
     EXPECT_TRUE(ButtonActionTable.count(name)) << name;
   }
   const std::string line = std::string(std::bad_function_call().what()) + "\n";
@@ -150,6 +154,27 @@ TEST_F(ButtonActionsTest, EachActionFromItsCallers) {
       {"PromptNo", [](auto&) { Append(std::make_unique<SceneConfirm>()); },
        [](auto&) { EXPECT_TRUE(SceneManager::GetInstance()->FindScene("Confirm")->exiting_); }},
       {"QuitYes", [](auto&) {}, [](auto&) { EXPECT_FALSE(isRunning); }},
+      {"DefaultKeys",
+       [](auto& t) {
+         t.StartTutorial();
+         ApplyKeyBindings({38, 37, 40, 39, 16, 1, 80});
+       },
+       [](auto&) {
+         EXPECT_EQ(InputSystem::GetInstance()->keyBindings_, kDefaultKeyBindings);
+         EXPECT_EQ(static_cast<PlayerObject*>(FindPlayerObject())->up_, 87) << "the player walks with W again";
+       }},
+      {"SkipTutorial",
+       [](auto& t) {
+         t.StartTutorial();
+         OpenPause(ScenePause::kPausePage, false);
+         Live<SceneTutorial>("Tutorial")->continueToGame_ = false;  // as the pause key leaves it
+       },
+       [](auto&) {
+         EXPECT_FALSE(isPaused);
+         for (int i = 0; i < 4; ++i) Frame();  // the tutorial leaves, fading out, into the level
+         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Game"}));
+         EXPECT_TRUE(TutorialFinished());
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,6 +241,15 @@ TEST_F(ButtonActionsTest, MainMenuFromThePausedTutorialBuildsNoLevel) {
   EXPECT_EQ(Lines(),
             "Background Shutdown\nBackground Unload\nTutorial Shutdown\nTutorial Unload\nMenu Initialize\n");
   EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
+  EXPECT_FALSE(TutorialFinished());
+}
+
+TEST_F(ButtonActionsTest, SkipTutorialDoesNothingWithoutATutorial) {
+  Append(std::make_unique<NamedScene>("Game"));
+  OpenPause(ScenePause::kPausePage, false);
+  Run("SkipTutorial");
+  EXPECT_TRUE(isPaused);
+  EXPECT_FALSE(TutorialFinished());
 }
 
 }  // namespace

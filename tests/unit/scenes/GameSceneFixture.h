@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 #include "core/InputSystem.h"
 #include "core/SoundSystem.h"
+#include "core/TutorialProgress.h"
 #include "platform/audio/AudioHandles.h"
 #include "support/GameDataFixture.h"
 #include "ui/UIManager.h"

@@ -178,14 +178,16 @@ TEST_F(SceneEndingTest, TimelineAtFixedStepsEndsInTheWinScreen) {
   Frame(0.05f);
   EXPECT_TRUE(TutorialLayerOn());
   EXPECT_EQ(Started("ElderKodama"), 1);
-  // Lines 1 and 2; the prompt is the tutorial's message, absent here, so its draw throws.
-  EXPECT_EQ(TextCalls(TakeDrawCalls()), 2);
-  EXPECT_EQ(drawError_, 69);
-  TextData::GetInstance()->messages_["spacebar prompt"] = MessageData();
-  Frame(0.05f);
+  // Lines 1 and 2 and the prompt, which the ending adds when no tutorial did.
   EXPECT_EQ(TextCalls(TakeDrawCalls()), 3);
+  EXPECT_EQ(drawError_, 0);
   for (int i = 0; i < 100; ++i) Frame(0.05f);  // no key: it waits, bobbing
   EXPECT_EQ(Ending()->stage_, 1);
+  isPaused = true;  // the space bar then presses the pause page's button, not the Elder's page
+  Press(32, KeyState::Pressed);
+  Frame(0.05f);
+  EXPECT_EQ(Ending()->stage_, 1);
+  isPaused = false;
 
   Press(32, KeyState::Pressed);
   Frame(0.05f);

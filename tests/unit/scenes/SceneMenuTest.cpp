@@ -129,6 +129,20 @@ TEST_F(SceneMenuTest, LeavingResetsTheRunAndPlayBuildsTheTutorial) {
   }
 }
 
+// Once the tutorial was finished, Play builds what the tutorial would have left:
+// the background, then the level.
+TEST_F(SceneMenuTest, PlayGoesStraightToTheLevelOnceTheTutorialIsFinished) {
+  SetTutorialFinished(true);
+  SceneMenu* menu = Append(std::make_unique<SceneMenu>());
+  menu->startGame_ = true;
+  menu->exiting_ = true;
+  Lines();
+  for (int i = 0; i < 9; ++i) Frame();
+  EXPECT_EQ(Lines(), "Menu Shutdown\nMenu Unload\nBackground Load\nBackground Initialize\nGame Load\nGame Init\n");
+  EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Game"}));
+  EXPECT_FLOAT_EQ(Param("Music", "GameState"), 2.0f);
+}
+
 TEST_F(SceneMenuTest, QuittingFromTheMenuBuildsNoTutorial) {
   SceneMenu* menu = Append(std::make_unique<SceneMenu>());
   menu->startGame_ = true;

@@ -6,8 +6,10 @@
 #include "graphics/text/TextData.h"
 #include "scenes/SceneConfirm.h"
 #include "scenes/ScenePause.h"
+#include "scenes/SceneTutorial.h"
 #include "support/NamedScene.h"
 #include "ui/ButtonActionTable.h"
+#include "ui/RemappableButton.h"
 
 namespace {
 
@@ -133,25 +135,41 @@ TEST_F(ScenePauseTest, EachPageDrawsItsWordsAndTheMainMenuHidesTwoLabels) {
   pause->page_ = ScenePause::kSettingsPage;
   pause->fromMainMenu_ = true;
   expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
-  for (int i = 1; i <= 7; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
+  for (int i = 1; i <= 8; ++i) expected.insert("SettingsMenuText" + std::to_string(i));
   Frame();
   EXPECT_EQ(DrawnMessages(*pause), expected);
 
+  // The controls page's words; its key caps, the Pause one too, label themselves.
   pause->page_ = ScenePause::kControlsPage;
+  expected = {"SettingsButton2", "SettingsButton3", "SettingsButton4"};
+  for (int i = 1; i <= 9; ++i) expected.insert("ControlsMenuText" + std::to_string(i));
   Frame();
+  EXPECT_EQ(DrawnMessages(*pause), expected);
   pause->Draw();
   const auto calls = TakeDrawCalls();
-  const DrawCall* esc = nullptr;
-  for (const DrawCall& call : calls)
-    if (call.data_ == &pause->escLabel_) esc = &call;
-  ASSERT_NE(esc, nullptr);
-  EXPECT_FLOAT_EQ(esc->model_[3][0], 876.0f);
-  EXPECT_FLOAT_EQ(esc->model_[3][1], 268.0f);
-  EXPECT_FLOAT_EQ(esc->model_[0][0], 0.56f);
-  EXPECT_FLOAT_EQ(esc->model_[1][1], 1.4f);
-  EXPECT_FLOAT_EQ(esc->Depth(), LayerDepth(kKeyLabelLayer));
   ASSERT_EQ(CallsOf(calls, "ui_Pause01").size(), 1u);
   EXPECT_FLOAT_EQ(CallsOf(calls, "ui_Pause01")[0].Depth(), LayerDepth(kFrontPictureLayer));
+}
+
+// "Skip tutorial" is offered over the tutorial only, never over the main menu
+// or the level, and goes with the overlay.
+TEST_F(ScenePauseTest, TheSkipShowsOnlyOverTheTutorial) {
+  const struct {
+    const char* under;
+    bool fromMainMenu, offered;
+  } cases[] = {{"Tutorial", false, true}, {"Game", false, false}, {"Tutorial", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.under) + (c.fromMainMenu ? " from the main menu" : ""));
+    Append(std::make_unique<NamedScene>(c.under));
+    ScenePause* pause = Open(c.fromMainMenu);
+    Frame();
+    EXPECT_EQ(LayerOn(UILayerIndex::PauseMenuTutorial), c.offered);
+    EXPECT_EQ(DrawnMessages(*pause).count("SettingsButton6"), c.offered ? 1u : 0u);
+    isPaused = false;
+    Frame();
+    EXPECT_FALSE(LayerOn(UILayerIndex::PauseMenuTutorial));
+    SceneManager::DestroyInstance();
+  }
 }
 
 // A page button runs in the UI pass, after the overlay switched the layers for
@@ -169,6 +187,30 @@ TEST_F(ScenePauseTest, TheWordsFollowThePageTheLayersShow) {
   drawn = DrawnMessages(*pause);
   EXPECT_TRUE(drawn.count("ControlsMenuText1"));
   EXPECT_FALSE(drawn.count("SettingsMenuText1"));
+}
+
+// While a key cap waits, Esc and B are its, not the pause key's or the page's.
+TEST_F(ScenePauseTest, AWaitingKeyCapHoldsBackThePauseKeyAndB) {
+  ScenePause* pause = Open(false, ScenePause::kControlsPage);
+  Frame();
+  auto& caps = UIManager::GetInstance()->layers_[UILayerIndex::Controls]->elements_;
+  ASSERT_FALSE(caps.empty());
+  auto* cap = dynamic_cast<RemappableButton*>(caps.front().get());
+  ASSERT_NE(cap, nullptr);
+  for (const bool waiting : {true, false}) {
+    SCOPED_TRACE(waiting);
+    cap->waitingForKey_ = waiting;
+    data_->KeyDown(27);
+    Frame();
+    EXPECT_EQ(PauseKeyPressed(), !waiting);
+    data_->KeyUp(27);
+    data_->input_->pad_.connected = true;
+    data_->input_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
+    Frame();
+    EXPECT_EQ(pause->page_, waiting ? ScenePause::kControlsPage : ScenePause::kPausePage);
+    data_->input_->pad_ = PadState{};
+    Frame();
+  }
 }
 
 TEST_F(ScenePauseTest, FocusLostInPlayOpensThePausePageOnly) {
@@ -202,6 +244,35 @@ TEST_F(ScenePauseTest, APromptHidesThePauseLayersAndNoBringsThemBack) {
     EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu));
     EXPECT_FALSE(LayerOn(UILayerIndex::Confirm));
     EXPECT_TRUE(isPaused);
+  }
+}
+
+// The prompt is answered No by Esc and the pad's B alike; neither the pause
+// overlay under it nor the tutorial's pause key (Esc as well) resumes the game.
+TEST_F(ScenePauseTest, BAndEscOnAPromptAnswerNoAndNeverResume) {
+  Append(std::make_unique<SceneTutorial>());
+  Frame();
+  Tap(27);
+  ASSERT_TRUE(isPaused);
+  data_->input_->pad_.connected = true;
+  auto& b = data_->input_->pad_.buttons[static_cast<size_t>(PadButton::B)];
+  for (const bool pad : {true, false}) {
+    SCOPED_TRACE(pad ? "B" : "Esc");
+    RunButtonAction("MainMenuPrompt");
+    Frame();
+    ASSERT_NE(SceneManager::GetInstance()->FindScene("Confirm"), nullptr);
+    if (pad) {
+      b = true;
+      Frame();
+      b = false;
+      Frame();
+    } else {
+      Tap(27);
+    }
+    EXPECT_TRUE(isPaused);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Background", "Tutorial", "Pause"}));
+    Frame();
+    EXPECT_TRUE(LayerOn(UILayerIndex::PauseMenu));
   }
 }
 

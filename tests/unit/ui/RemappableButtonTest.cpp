@@ -40,13 +40,37 @@ class RemappableButtonTest : public UIFixture {
   }
 };
 
-TEST_F(RemappableButtonTest, AClickWaitsForTheNextKeyAndTakesTheLowestCodePressed) {
+// After a click the next press decides: the lowest code pressed is bound, a
+// key another action had swaps the two, and Esc or the pad end the wait with
+// the old key kept, except that the Pause row takes Esc.
+TEST_F(RemappableButtonTest, AClickWaitsForTheNextKeyWhichBindsSwapsOrCancels) {
+  constexpr int kDash = 4, kPause = 6, kEsc = 27, kNoPad = -1;
+  const auto with = [](std::vector<std::pair<int, int>> changes, std::vector<int> bindings = kDefaultBindings) {
+    for (const auto& [slot, code] : changes) bindings[slot] = code;
+    return bindings;
+  };
   const struct {
-    std::vector<int> pressed;
-    int bound;
-  } cases[] = {{{68, 65}, 65}, {{1}, 1}, {{27}, 27}, {{83}, 83}};  // D+A, left mouse, Esc, a key bound elsewhere
+    const char* what;
+    int slot;
+    std::vector<int> before, pressed;
+    int padButton;
+    std::vector<int> after;
+  } cases[] = {
+      {"D and A at once", kDash, kDefaultBindings, {68, 65}, kNoPad, with({{kDash, 65}, {1, 2}})},
+      {"a free key", kDash, kDefaultBindings, {69}, kNoPad, with({{kDash, 69}})},
+      {"the left mouse button, Shoot's", kDash, kDefaultBindings, {1}, kNoPad, with({{kDash, 1}, {5, 2}})},
+      {"S, Down's", kDash, kDefaultBindings, {83}, kNoPad, with({{kDash, 83}, {2, 2}})},
+      {"its own key", kDash, kDefaultBindings, {2}, kNoPad, kDefaultBindings},
+      {"Esc cancels", kDash, kDefaultBindings, {kEsc}, kNoPad, kDefaultBindings},
+      {"Esc with another key cancels", kDash, kDefaultBindings, {69, kEsc}, kNoPad, kDefaultBindings},
+      {"Esc on the Pause row binds", kPause, with({{kPause, 80}}), {kEsc}, kNoPad, kDefaultBindings},
+      {"the pad's B cancels", kDash, kDefaultBindings, {}, static_cast<int>(PadButton::B), kDefaultBindings},
+      {"the pad's A cancels", kDash, kDefaultBindings, {}, static_cast<int>(PadButton::A), kDefaultBindings},
+  };
   for (const auto& c : cases) {
-    RemappableButton* b = Load(4);
+    SCOPED_TRACE(c.what);
+    RemappableButton* b = Load(c.slot);
+    InputSystem::GetInstance()->SetKeyBindings(c.before);
     MoveMouse(0.5f, -0.25f);
     Frame();
     Frame();
@@ -64,16 +88,36 @@ TEST_F(RemappableButtonTest, AClickWaitsForTheNextKeyAndTakesTheLowestCodePresse
     ASSERT_TRUE(b->waitingForKey_);
     Frame(0.0f);  // nothing pressed: waits on
     EXPECT_TRUE(b->waitingForKey_);
+    EXPECT_TRUE(KeyCapWaiting());
 
     for (int code : c.pressed) mouse_->keyboard_.KeyDown(code);
+    if (c.padButton != kNoPad) {
+      mouse_->pad_.connected = true;
+      mouse_->pad_.buttons[c.padButton] = true;
+    }
     Frame(0.0f);
     for (int code : c.pressed) mouse_->keyboard_.KeyUp(code);
+    mouse_->pad_ = PadState{};
     EXPECT_FALSE(b->waitingForKey_);
-    std::vector<int> expected = kDefaultBindings;
-    expected[4] = c.bound;
-    EXPECT_EQ(InputSystem::GetInstance()->keyBindings_, expected) << c.bound;
+    EXPECT_FALSE(KeyCapWaiting());
+    EXPECT_EQ(InputSystem::GetInstance()->keyBindings_, c.after);
     Frame();
   }
+}
+
+TEST(RemappableButtonSwap, AKeyTakenFromAnotherActionGivesItTheOldOne) {
+  const struct {
+    std::vector<int> before;
+    int slot, code;
+    std::vector<int> after;
+  } cases[] = {
+      {{87, 65, 83, 68, 2, 1, 27}, 0, 68, {68, 65, 83, 87, 2, 1, 27}},  // Up takes D: Right gets W
+      {{87, 65, 83, 68, 2, 1, 27}, 6, 87, {27, 65, 83, 68, 2, 1, 87}},  // Pause takes W: Up gets Esc
+      {{87, 65, 83, 68, 2, 1, 27}, 3, 69, {87, 65, 83, 69, 2, 1, 27}},  // a free key: nothing else moves
+      {{87, 65}, 3, 65, {87, 0, 0, 65, 0, 0, 0}},                        // a short list: Left gets the unbound 0
+      {{87, 65, 83, 68, 2, 1, 27}, 7, 69, {87, 65, 83, 68, 2, 1, 27}},  // no such slot
+  };
+  for (const auto& c : cases) EXPECT_EQ(SwapInKey(c.before, c.slot, c.code), c.after) << c.slot << " " << c.code;
 }
 
 TEST_F(RemappableButtonTest, ASlotOutsideTheBindingsIsRefusedNamingTheFile) {

@@ -111,12 +111,13 @@ TEST_F(ShippedHudLayersTest, SettingsAndControlsHoldTheirWidgetsInsideThePagesMi
   std::multiset<int> buses;
   for (Slider* s : Of<Slider>(UILayerIndex::Settings)) buses.insert(s->audiobus_);
   EXPECT_EQ(buses, (std::multiset<int>{0, 2, 4, 10}));
-  ASSERT_EQ(Of<ToggleButton>(UILayerIndex::Settings).size(), 1u);
-  EXPECT_EQ(Of<ToggleButton>(UILayerIndex::Settings)[0]->action_, "Fullscreen");
+  std::set<std::string> toggles;
+  for (ToggleButton* t : Of<ToggleButton>(UILayerIndex::Settings)) toggles.insert(t->action_);
+  EXPECT_EQ(toggles, (std::set<std::string>{"Fullscreen", "Tutorial"}));
 
   std::set<int> slots;
   for (RemappableButton* b : Of<RemappableButton>(UILayerIndex::Controls)) slots.insert(b->key_);
-  EXPECT_EQ(slots, (std::set<int>{0, 1, 2, 3, 4, 5})) << "Pause keeps its fixed ESC";
+  EXPECT_EQ(slots, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 
   for (int layer : {UILayerIndex::Settings, UILayerIndex::Controls}) {
     for (const auto& e : UIManager::GetInstance()->layers_[layer]->elements_) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "UIFixture.h"
+#include "core/TutorialProgress.h"
 #include "graphics/GraphicsClient.h"
 #include "support/ExpectEngineError.h"
 #include "ui/Button.h"
@@ -97,6 +98,22 @@ TEST_F(ToggleButtonTest, FullscreenToggleSwitchesTheModeAndFollowsF11) {
   EXPECT_EQ(DrawnTextures(*b), std::vector<std::string>{"box"});
   Click();
   EXPECT_TRUE(graphics->fullscreen_);
+}
+
+// Ticked means the next Play starts with the tutorial; finishing it unticks the box.
+TEST_F(ToggleButtonTest, TutorialToggleShowsWhetherTheTutorialComesNext) {
+  SetTutorialFinished(true);
+  ToggleButton* b = Load("Tutorial");
+  Frame();
+  EXPECT_FALSE(b->toggled_);
+  Click();
+  EXPECT_TRUE(b->toggled_);
+  EXPECT_FALSE(TutorialFinished());
+  Click();
+  EXPECT_TRUE(TutorialFinished());
+  SetTutorialFinished(false);  // as a tutorial played to its end would not
+  Frame();
+  EXPECT_TRUE(b->toggled_);
 }
 
 TEST_F(ToggleButtonTest, OverlayLiesOneLayerNearerAndTheNearestLayerHasNoRoomForIt) {

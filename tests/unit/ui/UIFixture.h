@@ -25,6 +25,7 @@ class UIFixture : public SceneFixture {
     InitializeGameSound();
     InputSystem::GetInstance()->SetSource(mouse_);
     SetLeftButton(KeyState::Up);
+    UIManager::GetInstance()->navigator_.FollowPointer();  // the widgets' own tests use the mouse
   }
 
   // The pointer at a device point, through window pixels of the 1280 x 720 screen.

@@ -114,13 +114,13 @@ TEST_F(UILayerTest, ElementsRoundTripThroughTheGamesOwnWriter) {
   EXPECT_EQ(button->state_, ButtonState::Idle);
 }
 
-TEST_F(UILayerTest, ManagerBuildsNineInactiveLayersAndRebuildsThemFresh) {
+TEST_F(UILayerTest, ManagerBuildsEveryLayerInactiveAndRebuildsThemFresh) {
   WriteElement("MainMenu", "PlayButton.json", ButtonJson("Play"));
   UIManager* ui = UIManager::GetInstance();
   EXPECT_TRUE(ui->layers_.empty());
   ui->Initialize();
   const std::vector<std::string> names = {"MainMenu", "InGame",   "Tutorial", "PauseMenu", "PauseMenuMainMenu",
-                                          "Settings", "Controls", "Win",      "Confirm"};
+                                          "Settings", "Controls", "Win",      "Confirm",  "PauseMenuTutorial"};
   ASSERT_EQ(ui->layers_.size(), names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ui->layers_[i]->name_, names[i]);
