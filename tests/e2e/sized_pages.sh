@@ -23,7 +23,7 @@ caps=("565 215 650 270" "565 279 650 334" "565 343 650 398" "565 407 650 462"
 # pages PREFIX: the menu, the controls page (from the menu's Settings) and the
 # level's pause page, kept as PREFIXmenu, PREFIXcontrols and PREFIXpause.
 pages() {
-  local p=$1 menu
+  local p=$1 menu controls
   start_at_menu
   until_menu "${p}menu_shown" >/dev/null
   menu=$(until_settled "${p}menu")
@@ -35,7 +35,11 @@ pages() {
   click_ref 200 349  # Controls, in the column of the settings pages
   move_ref 640 700
   until_differs "${p}controls_shown" "$SCRATCH/settings.png" $(ref_rect "${keys[@]}") "controls page"
-  until_settled "${p}controls" >/dev/null
+  controls=$(until_settled "${p}controls")
+  click_ref 200 429  # Back to the settings page the controls came from
+  move_ref 640 700
+  until_differs "${p}settings_again" "$controls" $(ref_rect "${keys[@]}") "settings page after Back"
+  until_settled "${p}settings_settled" >/dev/null
   click_ref 200 429  # Back to the menu
   until_menu "${p}menu_again" >/dev/null
   click_ref 940 320  # Play
