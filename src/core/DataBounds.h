@@ -25,7 +25,8 @@ inline constexpr DataBound kFrames{"a frame count", 1.0, 4096.0};     // frames 
 inline constexpr DataBound kCount{"a count", 0.0, 100000.0};     // hit points, damage, weights
 inline constexpr DataBound kChange{"a change", -100000.0, 100000.0};  // a count's last step, either way
 inline constexpr DataBound kRate{"a rate", 0.0, 100000.0};       // particles a second
-inline constexpr DataBound kFactor{"a factor", -1000.0, 1000.0};  // multipliers, opacities
+inline constexpr DataBound kFactor{"a factor", -1000.0, 1000.0};  // multipliers, opacities, colours, text scalings
+inline constexpr DataBound kDirections{"a direction count", 0.0, 8.0};  // facings of an animated object
 }  // namespace DataBounds
 
 // One number of a record, named as its file names it ("scale_.x").
@@ -54,4 +55,14 @@ void CheckBoundsInFile(const std::string& path, std::initializer_list<BoundedNum
 template <class Archive>
 void CheckBoundsOnLoad(const Archive&, std::initializer_list<BoundedNumber> numbers, const std::string& object = "") {
   if constexpr (Archive::is_loading::value) CheckBounds(numbers, object);
+}
+
+// CheckBounds over every value of a keyed list, each named field[key]
+// ("animationTimes_[1]").
+template <class Map>
+void CheckEachBound(const std::string& field, const Map& values, DataBound bound, const std::string& object = "") {
+  for (const auto& [key, value] : values) {
+    const std::string name = field + "[" + std::to_string(key) + "]";
+    CheckBounds({{name.c_str(), static_cast<double>(value), bound}}, object);
+  }
 }

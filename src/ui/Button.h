@@ -35,6 +35,11 @@ class Button : public BaseUI, public ClickFocus<Button> {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(action_), CEREAL_NVP(width_),
        CEREAL_NVP(height_), CEREAL_NVP(offset_), CEREAL_NVP(textureNames_), CEREAL_NVP(animationTimes_));
+    CheckBounds({{"width_", width_, DataBounds::kSize},
+                 {"height_", height_, DataBounds::kSize},
+                 {"offset_.x", offset_.x, DataBounds::kOffset},
+                 {"offset_.y", offset_.y, DataBounds::kOffset}});
+    CheckEachBound("animationTimes_", animationTimes_, DataBounds::kTime);
   }
 
   glm::vec2 baseScale_{0.0f, 0.0f};  // scale_ as read; the state scalings apply to it

@@ -20,6 +20,8 @@ class EnemyHealthBar : public BaseUI {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(barStartOffset_),
        CEREAL_NVP(barEndOffset_));
+    CheckBounds({{"barStartOffset_", barStartOffset_, DataBounds::kOffset},
+                 {"barEndOffset_", barEndOffset_, DataBounds::kOffset}});
   }
 
   glm::vec2 anchor_{0.0f, 0.0f};  // x the gap between pips, y their height above the enemy

@@ -42,6 +42,8 @@ class Heart : public BaseUI {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(textureNames_),
        CEREAL_NVP(animationTimes_), CEREAL_NVP(offset_));
+    CheckBounds({{"offset_", offset_, DataBounds::kOffset}});
+    CheckEachBound("animationTimes_", animationTimes_, DataBounds::kTime);
   }
 
   bool firstUpdate_ = true;  // until the first update has read the player

@@ -21,6 +21,10 @@ class ProgressBar : public BaseUI {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(barType_),
        CEREAL_NVP(barStartPosition_), CEREAL_NVP(barEndPosition_), CEREAL_NVP(isHorizontal_), CEREAL_NVP(bottomLeft_));
+    CheckBounds({{"barStartPosition_.x", barStartPosition_.x, DataBounds::kPosition},
+                 {"barStartPosition_.y", barStartPosition_.y, DataBounds::kPosition},
+                 {"barEndPosition_.x", barEndPosition_.x, DataBounds::kPosition},
+                 {"barEndPosition_.y", barEndPosition_.y, DataBounds::kPosition}});
   }
 
   int barType_ = -1;  // 0 the dash cooldown, 1 the shot cooldown

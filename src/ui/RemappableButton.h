@@ -45,6 +45,10 @@ class RemappableButton : public BaseUI, public ClickFocus<RemappableButton> {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(key_), CEREAL_NVP(width_),
        CEREAL_NVP(height_), CEREAL_NVP(offset_));
+    CheckBounds({{"width_", width_, DataBounds::kSize},
+                 {"height_", height_, DataBounds::kSize},
+                 {"offset_.x", offset_.x, DataBounds::kOffset},
+                 {"offset_.y", offset_.y, DataBounds::kOffset}});
     CheckSlot();
   }
 

@@ -32,6 +32,10 @@ class Slider : public BaseUI, public Focusable {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(audiobus_), CEREAL_NVP(Hwidth_),
        CEREAL_NVP(Hheight_), CEREAL_NVP(startPos_), CEREAL_NVP(endPos_));
+    CheckBounds({{"Hwidth_", Hwidth_, DataBounds::kSize},
+                 {"Hheight_", Hheight_, DataBounds::kSize},
+                 {"startPos_", startPos_, DataBounds::kPosition},
+                 {"endPos_", endPos_, DataBounds::kPosition}});
     CheckTrack();
   }
 

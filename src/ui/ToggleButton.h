@@ -30,6 +30,10 @@ class ToggleButton : public BaseUI, public ClickFocus<ToggleButton> {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(action_), CEREAL_NVP(width_),
        CEREAL_NVP(height_), CEREAL_NVP(offset_), CEREAL_NVP(filled_));
+    CheckBounds({{"width_", width_, DataBounds::kSize},
+                 {"height_", height_, DataBounds::kSize},
+                 {"offset_.x", offset_.x, DataBounds::kOffset},
+                 {"offset_.y", offset_.y, DataBounds::kOffset}});
   }
 
   glm::vec2 baseScale_{0.0f, 0.0f};  // scale_ as read

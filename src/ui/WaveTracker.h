@@ -57,6 +57,8 @@ class WaveTracker : public BaseUI {
   void load(Archive& ar) {
     ar(cereal::make_nvp("BaseUI", cereal::base_class<BaseUI>(this)), CEREAL_NVP(waveNum_), CEREAL_NVP(textureNames_),
        CEREAL_NVP(animationTimes_));
+    CheckBounds({{"waveNum_", static_cast<double>(waveNum_), DataBounds::kCount}});
+    CheckEachBound("animationTimes_", animationTimes_, DataBounds::kTime);
   }
 
   int currentWave_ = 0;   // spawned waves as last read, one more once the encounter ended

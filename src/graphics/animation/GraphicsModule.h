@@ -7,6 +7,7 @@
 #include <cereal/types/vector.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 #include "core/Module.h"
 #include "graphics/passes/ObjectLook.h"
@@ -44,6 +45,7 @@ class GraphicsModule : public Module {
     ar(cereal::make_nvp("Module", cereal::base_class<Module>(this)), CEREAL_NVP(name_),
        CEREAL_NVP(textureName_), CEREAL_NVP(meshName_), CEREAL_NVP(animations_),
        CEREAL_NVP(numDirections_));
+    CheckBoundsOnLoad(ar, {{"numDirections_", static_cast<double>(numDirections_), DataBounds::kDirections}});
   }
 
   std::string name_ = "Graphics";

@@ -3,6 +3,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // One effect definition, one file of "Data/VFX/". Its name is also the name of
@@ -16,5 +17,10 @@ struct VFXData {
   template <class Archive>
   void serialize(Archive& ar) {
     ar(CEREAL_NVP(anim_), CEREAL_NVP(isometric_), CEREAL_NVP(follows_), CEREAL_NVP(offset_));
+    CheckBoundsOnLoad(ar,
+                      {{"offset_.x", offset_.x, DataBounds::kOffset},
+                       {"offset_.y", offset_.y, DataBounds::kOffset},
+                       {"offset_.z", offset_.z, DataBounds::kOffset}},
+                      anim_);
   }
 };

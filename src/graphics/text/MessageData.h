@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/DataBounds.h"
 #include "core/JsonForms.h"
 
 // One piece of text with its colour, scale and place on the 1280 x 720
@@ -27,6 +28,13 @@ class MessageData {
   void serialize(Archive& ar) {
     ar(cereal::make_nvp("contents_", contents_), cereal::make_nvp("color_", color_),
        cereal::make_nvp("scaling_", scaling_), cereal::make_nvp("pos_", pos_));
+    namespace db = DataBounds;
+    CheckBoundsOnLoad(ar,
+                      {{"color_.x", color_.x, db::kFactor}, {"color_.y", color_.y, db::kFactor},
+                       {"color_.z", color_.z, db::kFactor}, {"color_.w", color_.w, db::kFactor},
+                       {"scaling_", scaling_, db::kFactor}, {"pos_.x", pos_.x, db::kPosition},
+                       {"pos_.y", pos_.y, db::kPosition}, {"pos_.z", pos_.z, db::kPosition}},
+                      "\"" + contents_ + "\"");
   }
 
   std::string contents_ = "Default string";  // one byte per character

@@ -3,8 +3,11 @@
 // are refused at load.
 #include <gtest/gtest.h>
 
+#include <cereal/types/map.hpp>
+
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -15,7 +18,10 @@
 #include "gameplay/BoundaryLine.h"
 #include "gameplay/FloorMaterial.h"
 #include "graphics/animation/AnimationData.h"
+#include "core/JsonFile.h"
+#include "graphics/animation/VFXData.h"
 #include "graphics/particles/EmitterArchetype.h"
+#include "graphics/text/MessageData.h"
 #include "graphics/particles/LinearPattern.h"
 #include "graphics/gl/MeshInfo.h"
 #include "graphics/textures/TextureInfo.h"
@@ -84,6 +90,8 @@ TEST(DamagedDataFiles, ANumberOutOfTheGamesBoundsIsRefusedNamingTheFileTheRecord
   objects.Define("Huge", {{"Transform", ObjectFixture::Record("Transform", R"("name_": "Transform",
       "scale_": {"x": 1e30, "y": 1, "z": 1, "w": 1}, "rotation_": 0, "onTop_": false)")}});
   objects.Define("Inside out", {{"SquareCollider", ObjectFixture::Box(false, -40, 10)}});
+  objects.Define("Many faced", {{"Graphics", ObjectFixture::Record("Graphics", R"("Module": {}, "name_": "Graphics",
+      "textureName_": "t", "meshName_": "square1x1", "animations_": [], "numDirections_": 9)")}});
   EmitterArchetype slow;
   slow.name_ = "Slow";
   slow.assets_ = {"spark"};
@@ -107,6 +115,18 @@ TEST(DamagedDataFiles, ANumberOutOfTheGamesBoundsIsRefusedNamingTheFileTheRecord
       R"({"value0": {"polymorphic_id": 2147483649, "polymorphic_name": "Static", "ptr_wrapper": {"id": 2147483649,
       "data": {"BaseUI": {"type_": 1, "layer_": 8, "textureName_": "t", "position_": {"x": 0, "y": 0},
       "rotation_": 1e9, "scale_": {"x": 1, "y": 1}}}}}})");
+  const std::string button = dir.Write("SlowButton.json",
+      R"({"value0": {"polymorphic_id": 2147483649, "polymorphic_name": "Button", "ptr_wrapper": {"id": 2147483649,
+      "data": {"BaseUI": {"type_": 1, "layer_": 8, "textureName_": "t", "position_": {"x": 0, "y": 0},
+      "rotation_": 0, "scale_": {"x": 1, "y": 1}}, "action_": "Play", "width_": 1, "height_": 1,
+      "offset_": {"x": 0, "y": 0}, "textureNames_": [], "animationTimes_": [{"key": 1, "value": -0.2}]}}}})");
+  const std::string effect = dir.Write("Far.json",
+      R"({"value0": {"anim_": "Far", "isometric_": true, "follows_": true, "offset_": {"x": 0, "y": 1e8, "z": 0, "w": 0}}})");
+  const std::string messages = dir.Write("AllMessages.json",
+      R"({"value0": [{"key": "Title", "value": {"contents_": "Quilm", "color_": {"x": 1, "y": 1, "z": 1, "w": 1},
+      "scaling_": 1e6, "pos_": {"x": 640, "y": 360, "z": 0, "w": 1}}}]})");
+  std::map<std::string, MessageData> readMessages;
+  VFXData readEffect;
   const Case cases[] = {
       {"an animation's frame time", animations, [&] { LoadAnimationList(animations); },
        "animation Walk: frameDuration_ 1e+09 is not a frame time the game can use (0.0001 to 60)"},
@@ -120,6 +140,13 @@ TEST(DamagedDataFiles, ANumberOutOfTheGamesBoundsIsRefusedNamingTheFileTheRecord
       {"an object's collider", objects.dir().path() + "/Inside out/SquareCollider.json",
        [] { delete LoadModule("Inside out", ModuleType::SquareCollider); }, "width_ -40 is not a size"},
       {"a widget's turn", widget, [&] { CreateUIElement(widget); }, "rotation_ 1e+09 is not an angle"},
+      {"a button's hover time", button, [&] { CreateUIElement(button); }, "animationTimes_[1] -0.2 is not a time"},
+      {"an object's facings", objects.dir().path() + "/Many faced/Graphics.json",
+       [] { delete LoadModule("Many faced", ModuleType::GraphicsModule); },
+       "numDirections_ 9 is not a direction count the game can use (0 to 8)"},
+      {"an effect's offset", effect, [&] { ReadJsonFile(effect, readEffect); }, "Far: offset_.y 1e+08 is not an offset"},
+      {"a message's scaling", messages, [&] { ReadJsonFile(messages, readMessages); },
+       "\"Quilm\": scaling_ 1e+06 is not a factor"},
   };
   for (const Case& c : cases) {
     const std::string text = ErrorText(c.read);

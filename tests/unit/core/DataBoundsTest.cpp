@@ -58,6 +58,8 @@ const Row kRows[] = {
     {"a negative rate", db::kRate, -5, false},
     {"a factor of one", db::kFactor, 1, true},
     {"a factor that explodes in a few steps", db::kFactor, 1e6, false},
+    {"eight facings", db::kDirections, 8, true},
+    {"a facing more than a compass has", db::kDirections, 9, false},
 };
 
 class DataBoundsTable : public testing::TestWithParam<Row> {};
