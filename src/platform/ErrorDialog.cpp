@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/FileLocations.h"
+
 namespace {
 
 // SDL's box on X11 does not wrap its text: one long line would widen it past the screen.
@@ -39,6 +41,24 @@ void QuietTheGame() {
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The files to blame and what mends them: a reinstall for the game's own, but
+// a reinstall leaves the files the game wrote in the player's folders alone.
+void Advise(const std::string& file, std::string& text) {
+  if (FileLocations::IsPlayerFile(file)) {
+    Wrap("A file the game keeps for you is damaged: " + file, text);
+    Wrap("Deleting it should mend it; the game makes it anew.", text);
+    return;
+  }
+  if (file.find('\n') == std::string::npos) {
+    Wrap("A file of the game is missing or damaged: " + file, text);
+  } else {
+    Wrap("Files of the game are missing or damaged:", text);
+    std::istringstream files(file);
+    for (std::string one; std::getline(files, one);) Wrap(one, text);
+  }
+  Wrap("Reinstalling the game should mend it.", text);
+}
+
 }  // namespace
 
 std::string ErrorDialog::Text(const std::string& error, const std::string& file) {
@@ -47,14 +67,7 @@ std::string ErrorDialog::Text(const std::string& error, const std::string& file)
   for (std::string line; std::getline(lines, line);) Wrap(line, text);
   if (!file.empty()) {
     text += "\n";
-    if (file.find('\n') == std::string::npos) {
-      Wrap("A file of the game is missing or damaged: " + file, text);
-    } else {
-      Wrap("Files of the game are missing or damaged:", text);
-      std::istringstream files(file);
-      for (std::string one; std::getline(files, one);) Wrap(one, text);
-    }
-    Wrap("Reinstalling the game should mend it.", text);
+    Advise(file, text);
   }
   text.pop_back();  // the last line's newline
   return text;

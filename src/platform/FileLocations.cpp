@@ -112,6 +112,12 @@ std::string FileLocations::ReadPath(const std::string& relative) {
 
 bool FileLocations::Installed() { return installed; }
 
+bool FileLocations::IsPlayerFile(const std::string& path) {
+  if (!installed) return false;
+  const auto under = [&](const std::string& home) { return !home.empty() && path.rfind(home + "/", 0) == 0; };
+  return under(configHome) || under(dataHome);
+}
+
 bool FileLocations::Staged() { return !installed && HoldsData("."); }
 
 std::string FileLocations::ShownWritePath(const std::string& relative) {

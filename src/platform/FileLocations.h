@@ -26,6 +26,9 @@ class FileLocations {
   static std::string ReadPath(const std::string& relative);
 
   static bool Installed();
+  // Whether the path lies in the player's own folders, as a file the game
+  // wrote does once installed (a reinstall leaves it as it is).
+  static bool IsPlayerFile(const std::string& path);
   // Run from a staged tree: the working folder holds the data and keeps what the game writes.
   static bool Staged();
   // Where a file the game writes goes, absolute, as a message names it; no

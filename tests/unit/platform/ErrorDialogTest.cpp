@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ErrorDialog.h"
+#include "platform/FileLocations.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -51,6 +52,18 @@ TEST_P(ErrorDialogText, SaysTheErrorAndWhatToDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ErrorDialogText, testing::ValuesIn(kTextCases));
+
+TEST(ErrorDialog, AFileOfThePlayersOwnIsMendedByDeletingItNotByAReinstall) {
+  FileLocations::UseHomes("/home/p/.config/quilm", "/home/p/.local/share/quilm");
+  const std::string credits = "/home/p/.local/share/quilm/AllCredits.json";
+  EXPECT_EQ(ErrorDialog::Text(credits + ": empty", credits),
+            "The game had to stop:\n\n" + credits + ": empty\n\n"
+            "A file the game keeps for you is damaged:\n" + credits +
+                "\nDeleting it should mend it; the game makes it anew.");
+  // The installed data beside it is still the game's own.
+  EXPECT_NE(ErrorDialog::Text("x", "Data/AllMeshes.json").find("Reinstalling"), std::string::npos);
+  FileLocations::UseWorkingFolder();
+}
 
 TEST(ErrorDialog, TurnedOffByTheTestsItShowsNothing) {
   ScopedEnv off("QUILM_NO_ERROR_DIALOG", "1");
