@@ -10,7 +10,7 @@ rm -f "$BUILD_DIR"/quilm_*_amd64.deb
 (cd "$BUILD_DIR" && cpack -G DEB >cpack.log) || { tail -n 30 "$BUILD_DIR/cpack.log"; exit 1; }
 deb=$(ls "$BUILD_DIR"/quilm_*_amd64.deb)
 echo "package: $deb"
-dpkg-deb --field "$deb" Package Version Section Depends
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 tree=$(mktemp -d /tmp/quilm-deb-XXXXXX)
 trap 'rm -rf "$tree"' EXIT
