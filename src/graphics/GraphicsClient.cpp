@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kF11 = 122;
 constexpr int kKeyU = 85;
-constexpr int kRefWidth = kReferenceWidth;
-constexpr int kRefHeight = kReferenceHeight;
 
 // What every screen is drawn with: the shaders, the start-up art and the font.
 // Without them the game could only show a window that looks alive.
@@ -92,7 +90,7 @@ void GraphicsClient::Update(float) {
 }
 
 void GraphicsClient::FitViewport() {
-  int w = kRefWidth, h = kRefHeight;
+  int w = kReferenceWidth, h = kReferenceHeight;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
   viewport_ = FitPicture(w, h);
   glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
@@ -154,8 +152,7 @@ void GraphicsClient::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      RecordWindowedSize(event.data1, event.data2);
-      FitViewport();
+      RecordWindowedSize(event.data1, event.data2);  // Update fits the viewport after the pump
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focusChanges_.push_back(FocusChange::Gained);
@@ -202,8 +199,8 @@ void GraphicsClient::Quit() {
 }
 
 void GraphicsClient::GetWindowSize(int& w, int& h) const {
-  w = kRefWidth;
-  h = kRefHeight;
+  w = kReferenceWidth;
+  h = kReferenceHeight;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
 
