@@ -35,30 +35,17 @@ step() {
 stick() { pad axis leftx "$1"; pad axis lefty "$2"; }
 # The pause menu's column of buttons on the left; the level shows there otherwise.
 column=(40 150 360 560)
-# The menu's buttons right of the middle, and its Quit button.
-menu_buttons=(800 270 1080 680)
-quit_button=(800 600 1080 670)
 # Right of the column, where the pause pages show their widgets.
 page=(380 150 1200 600)
 
 start_game
 pad plug
 wait_for_line "$out" "Menu Initialize" 60
-# Focus is no input event: the game takes pad input only while its window has it.
-WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$WIN" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$WIN"
+focus_window
 menu=$(until_pixel menu 830 345 'r > 205 && g > 190' 60) || fail "the main menu did not show"
 
-# The d-pad down to Quit, A asks, B is No: the menu stays, the focus on Quit.
-step down 3
-until_differs quit_focused "$menu" "${quit_button[@]}" "Quit with the focus on it"
-quit_focused=$LAST_SHOT
-tap a
-until_differs quit_prompt "$menu" "${menu_buttons[@]}" "quit prompt over the menu"
-tap b
-until_alike menu_after_no "$quit_focused" "${menu_buttons[@]}" "menu after B, the focus on Quit again"
-kill -0 "$GAME_PID" 2>/dev/null || fail "B on the quit prompt ended the game"
+# The d-pad down to Quit, A asks, B is No.
+quit_prompt_declined "$menu" "step down 3" "tap a" "tap b" B
 
 # Up to Play; A starts the game.
 step up 3

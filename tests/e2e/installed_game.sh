@@ -76,9 +76,7 @@ mkdir -p "$home"
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 run_installed "$home"
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
-WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$WIN" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$WIN"
+focus_window
 until_menu menu >/dev/null
 # Credits write their list into the data folder, never into the install.
 credits=$XDG_DATA_HOME/quilm/AllCredits.json

@@ -30,31 +30,20 @@ tap() {
   sleep 0.3
 }
 
-# The menu's buttons right of the middle; the pause menu's column on the left;
-# the prompt's Yes in the middle; right of the column, the pause pages' widgets.
-menu_buttons=(800 270 1080 680)
-quit_button=(800 600 1080 670)
+# The pause menu's column on the left; the prompt's Yes in the middle; right
+# of the column, the pause pages' widgets.
 column=(40 150 360 560)
 prompt=(400 450 560 510)
 page=(380 150 1200 600)
 
 start_game
 wait_for_line "$out" "Menu Initialize" 60
-WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$WIN" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$WIN"
+focus_window
 menu=$(until_pixel menu 830 345 'r > 205 && g > 190' 60) || fail "the main menu did not show"
 
-# Down to Quit: the focus shows there, as the pointer's hover does.
-keys Down 3
-until_differs quit_focused "$menu" "${quit_button[@]}" "Quit with the focus on it"
-quit_focused=$LAST_SHOT
-key Return
-until_differs quit_prompt "$menu" "${menu_buttons[@]}" "quit prompt over the menu"
-key Escape
-until_alike menu_after_no "$quit_focused" "${menu_buttons[@]}" "menu after Esc, the focus on Quit again"
-kill -0 "$GAME_PID" 2>/dev/null || fail "Esc on the quit prompt ended the game"
-grep -qx "Menu Shutdown" "$out" && fail "Esc on the quit prompt left the menu"
+# Down to Quit: the focus shows there, as the pointer's hover does. Return
+# asks, Esc is No.
+quit_prompt_declined "$menu" "keys Down 3" "key Return" "key Escape" Esc
 
 # Up to Play, Return: the tutorial.
 keys Up 3
@@ -101,7 +90,7 @@ fresh=$(until_pixel fresh_menu 830 345 'r > 205 && g > 190' 60) || fail "the fre
 # A fresh menu starts on Play again: Down to Quit, Return, Left to Yes, Return.
 keys Down 3
 key Return
-until_differs quit_prompt_again "$fresh" "${menu_buttons[@]}" "quit prompt over the fresh menu"
+until_differs quit_prompt_again "$fresh" "${MENU_BUTTONS[@]}" "quit prompt over the fresh menu"
 key Left
 key Return
 wait_for_exit 30

@@ -135,9 +135,36 @@ start_at_menu() {
   make_scratch_tree
   start_game
   wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
+  focus_window
+}
+
+# focus_window: the game's window (WIN), waited for and focused. Focus is no
+# input event, and the game takes pad input only while its window has it.
+focus_window() {
   WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
   [ -n "$WIN" ] || fail "no window titled Quilm"
   xdotool windowfocus --sync "$WIN"
+}
+
+# The main menu's buttons right of the middle, and its Quit button.
+MENU_BUTTONS=(800 270 1080 680)
+QUIT_BUTTON=(800 600 1080 670)
+
+# quit_prompt_declined MENU_SHOT MOVE ASK DECLINE NAME: on the main menu, MOVE
+# takes the focus to Quit, ASK opens the quit prompt and DECLINE (NAME) answers
+# No; each a command, split at its spaces. The menu stays, the focus on Quit
+# again (QUIT_FOCUSED, its shot), and the game plays on.
+quit_prompt_declined() {
+  $2
+  until_differs quit_focused "$1" "${QUIT_BUTTON[@]}" "Quit with the focus on it"
+  QUIT_FOCUSED=$LAST_SHOT
+  $3
+  until_differs quit_prompt "$1" "${MENU_BUTTONS[@]}" "quit prompt over the menu"
+  $4
+  until_alike menu_after_no "$QUIT_FOCUSED" "${MENU_BUTTONS[@]}" "menu after $5, the focus on Quit again"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$5 on the quit prompt ended the game"
+  grep -qx "Menu Shutdown" "$SCRATCH/stdout.txt" && fail "$5 on the quit prompt left the menu"
+  return 0
 }
 
 # click_at X Y: moves there, holds the left button over a few frames of a busy
