@@ -190,6 +190,7 @@ TEST_F(ScenePauseTest, TheWordsFollowThePageTheLayersShow) {
 }
 
 // While a key cap waits, Esc and B are its, not the pause key's or the page's.
+// Done waiting, Esc steps back to the pause page and B then resumes.
 TEST_F(ScenePauseTest, AWaitingKeyCapHoldsBackThePauseKeyAndB) {
   ScenePause* pause = Open(false, ScenePause::kControlsPage);
   Frame();
@@ -197,20 +198,33 @@ TEST_F(ScenePauseTest, AWaitingKeyCapHoldsBackThePauseKeyAndB) {
   ASSERT_FALSE(caps.empty());
   auto* cap = dynamic_cast<RemappableButton*>(caps.front().get());
   ASSERT_NE(cap, nullptr);
-  for (const bool waiting : {true, false}) {
-    SCOPED_TRACE(waiting);
-    cap->waitingForKey_ = waiting;
+  const auto escape = [&] {
     data_->KeyDown(27);
     Frame();
-    EXPECT_EQ(PauseKeyPressed(), !waiting);
+    const bool pauseKey = PauseKeyPressed();
     data_->KeyUp(27);
+    Frame();
+    return pauseKey;
+  };
+  const auto padB = [&] {
     data_->input_->pad_.connected = true;
     data_->input_->pad_.buttons[static_cast<size_t>(PadButton::B)] = true;
     Frame();
-    EXPECT_EQ(pause->page_, waiting ? ScenePause::kControlsPage : ScenePause::kPausePage);
     data_->input_->pad_ = PadState{};
-    Frame();
-  }
+  };
+  cap->waitingForKey_ = true;
+  EXPECT_FALSE(escape());
+  padB();
+  EXPECT_EQ(pause->page_, ScenePause::kControlsPage);
+  EXPECT_TRUE(isPaused);
+  Frame();
+
+  cap->waitingForKey_ = false;
+  EXPECT_TRUE(escape());
+  EXPECT_EQ(pause->page_, ScenePause::kPausePage);
+  padB();
+  // Resumed: the overlay leaves the scene list, so it is not read again.
+  EXPECT_FALSE(isPaused);
 }
 
 TEST_F(ScenePauseTest, FocusLostInPlayOpensThePausePageOnly) {
