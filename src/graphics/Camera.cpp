@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "graphics/textures/MapManager.h"
-#include "graphics/PictureViewport.h"
 
 Camera* Camera::instance_ = nullptr;
 
@@ -22,7 +21,6 @@ constexpr float kCullFactor = 1.619f;
 
 // The view across the reference picture: three world units a pixel.
 constexpr float kViewWidth = 3.0f * kReferenceWidth;
-constexpr float kAspect = static_cast<float>(kReferenceHeight) / kReferenceWidth;
 
 // One axis of the world bounds: low/high are the view's edges, pos the
 // camera's coordinate, extent the view's size. With a view wider than the
@@ -57,7 +55,6 @@ void Camera::DestroyInstance() {
 
 void Camera::UpdateScale() {
   if (!autoScale_) return;
-  aspect_ = kAspect;
   viewWidth_ = kViewWidth;
 }
 

@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "graphics/PictureViewport.h"
+
 // The one view onto the world, in world units. It shows the same part of the
 // world at every window size: the picture is scaled to the window as a whole.
 class Camera {
@@ -20,7 +22,7 @@ class Camera {
   bool IsVisible(const glm::mat4& model) const;
 
   glm::vec4 position_{0.0f, 0.0f, 0.0f, 1.0f};
-  float aspect_ = 720.0f / 1280.0f;  // picture height over width
+  float aspect_ = static_cast<float>(kReferenceHeight) / kReferenceWidth;  // picture height over width
   float viewWidth_ = 3840.0f;        // world units across the screen
   bool followPlayer_ = true;         // the graphics client moves the camera to the player
   bool autoScale_ = true;            // UpdateScale undoes a scene's zoom

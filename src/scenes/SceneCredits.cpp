@@ -141,10 +141,8 @@ void SceneCredits::DrawLines() {
   float depth = 0.0f;
   SetLayerZ(kCreditsLineLayer, depth);
   for (const MessageData& line : TextData::GetInstance()->credits_) {
-    glm::mat4 model(1.0f);
-    model[0][0] = line.scaling_;
-    model[1][1] = line.scaling_;
-    model[3] = glm::vec4(line.pos_.x - line.size_.x / 2.0f, line.pos_.y - line.size_.y / 2.0f, depth, 1.0f);
+    glm::mat4 model = line.Transform();
+    model[3][2] = depth;
     PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &line);
   }
 }

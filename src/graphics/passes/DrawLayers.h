@@ -33,7 +33,7 @@ enum LayerType : int {
   kCursorLayer = 26,           // the game's own cursor, nearest of all
 };
 
-constexpr int kLayerCount = 27;
+constexpr int kLayerCount = kCursorLayer + 1;
 
 // A layer code as a data file gives it; one outside 0..26 is refused by SetLayerZ.
 constexpr LayerType LayerFromCode(int code) { return static_cast<LayerType>(code); }

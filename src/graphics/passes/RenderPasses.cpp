@@ -17,12 +17,18 @@ namespace {
 
 constexpr unsigned kFloorMap = 0;
 
+// Whether the map pass draws chunks of this map: it exists and its chunks have a size.
+bool DrawsChunks(const MapManager& maps, unsigned map) {
+  if (map >= maps.mapSizes_.size()) return false;
+  const glm::vec2 chunk = maps.chunkSizes_[map];
+  return chunk.x > 0.0f && chunk.y > 0.0f;
+}
+
 // Every chunk of one map, centred on its grid cell.
 void QueueMapChunks(MapManager& maps, unsigned map, LayerType layer) {
-  if (map >= maps.mapSizes_.size()) return;
+  if (!DrawsChunks(maps, map)) return;
   const glm::vec2 size = maps.mapSizes_[map];
   const glm::vec2 chunk = maps.chunkSizes_[map];
-  if (chunk.x <= 0.0f || chunk.y <= 0.0f) return;
   const float depth = LayerDepth(layer);
   const glm::vec3 half(chunk.x / 2.0f, chunk.y / 2.0f, 1.0f);
   for (float x = -size.x / 2.0f + chunk.x / 2.0f; x < size.x / 2.0f; x += chunk.x) {
@@ -46,9 +52,7 @@ constexpr float kCoverMargin = 0.01f;
 bool FloorCoversView() {
   if (!MapIsDrawn()) return false;
   const MapManager& maps = *MapManager::GetInstance();
-  if (maps.mapSizes_.empty() || maps.chunkNames_[kFloorMap].empty()) return false;
-  const glm::vec2 chunk = maps.chunkSizes_[kFloorMap];
-  if (chunk.x <= 0.0f || chunk.y <= 0.0f) return false;  // the map pass draws no chunk then
+  if (!DrawsChunks(maps, kFloorMap) || maps.chunkNames_[kFloorMap].empty()) return false;
   Camera* camera = Camera::GetInstance();
   camera->Update();
   // The floor's corners, in world units, through the camera.
@@ -61,8 +65,8 @@ bool FloorCoversView() {
 }
 
 void DrawMap() {
-  if (!MapIsDrawn()) return;
-  const int shadowMap = LiveShadowMap();  // the scenes say which
+  const int shadowMap = LiveShadowMap();  // the scenes say which; none outside the map's scenes
+  if (shadowMap < 0 || !MapManager::Exists()) return;
   MapManager& maps = *MapManager::GetInstance();
   QueueMapChunks(maps, kFloorMap, kFloorLayer);
   QueueMapChunks(maps, static_cast<unsigned>(shadowMap), kShadowMapLayer);

@@ -11,7 +11,8 @@ void DrawDebugVelocities();  // drawn directly, after the flush
 
 // Whether this frame's floor hides the whole picture: the map pass draws it
 // (in the tutorial, the level and the ending, once the map registry exists)
-// and its opaque chunks reach past every edge of the view. Anything drawn
+// and its chunks reach past every edge of the view. The floor's art is opaque
+// (every pixel at full alpha); its opacity is not checked here. Anything drawn
 // behind it would be covered whole. Brings the camera to this frame's view,
 // since the scenes draw before the client updates it.
 bool FloorCoversView();
