@@ -21,6 +21,8 @@ enum class KeyState { Up = 0, Pressed = 1, Held = 2, Released = 3 };
 using KeyBindings = std::vector<int>;
 // A new player's bindings: W, A, S, D, right and left mouse button, Escape.
 inline const KeyBindings kDefaultKeyBindings = {87, 65, 83, 68, 2, 1, 27};
+constexpr size_t kPauseBinding = 6;  // the Pause slot of KeyBindings
+constexpr int kEscapeKey = 27;       // the pages' Back, whatever the bindings
 
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are

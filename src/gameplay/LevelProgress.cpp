@@ -8,6 +8,7 @@
 #include "core/Seams.h"
 #include "gameplay/KodamaBehavior.h"
 #include "gameplay/PlayerBehavior.h"
+#include "gameplay/PlayerObject.h"
 
 namespace {
 
@@ -57,12 +58,10 @@ void LevelProgress::CountRescued() {
 
 void LevelProgress::ObjectAdded(GameObject& object) {
   if (object.name_ != kTreeName) return;
-  for (GameObject* player : GameObjectManager::GetInstance()->objects_) {
-    if (player->type_ != ObjectType::PlayerObject) continue;
+  if (GameObject* player = FindPlayerObject()) {
     glm::vec4 point = object.Position();
     point.y -= kRespawnBelowTree;
     SetRespawnPoint(*player, point);
-    return;
   }
 }
 

@@ -4,28 +4,23 @@
 
 #include "core/InputSystem.h"
 #include "core/SceneManager.h"
-#include "ui/UIManager.h"
+#include "ui/RemappableButton.h"
 
 namespace {
-
-constexpr int kEscape = 27;
-constexpr size_t kPauseBinding = 6;
 
 bool IsOverlay(const IScene& scene) {
   return scene.name_ == "Pause" || scene.name_ == "Confirm" || scene.name_ == "Credits";
 }
 
-bool CapWaits() { return UIManager::GetInstance()->ElementHoldsKeys(); }
-
 }  // namespace
 
 bool BackPressed() {
   const InputSystem* input = InputSystem::GetInstance();
-  return input->GetKeyState(kEscape) == KeyState::Pressed || input->PadBackPressed();
+  return input->GetKeyState(kEscapeKey) == KeyState::Pressed || input->PadBackPressed();
 }
 
 bool TakesBack(const IScene& overlay) {
-  if (!BackPressed() || CapWaits()) return false;
+  if (!BackPressed() || KeyCapWaiting()) return false;
   const auto& scenes = SceneManager::GetInstance()->scenes_;
   for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
     if (IsOverlay(**scene)) return scene->get() == &overlay;
@@ -35,7 +30,7 @@ bool TakesBack(const IScene& overlay) {
 
 bool PageTakesPauseKey() {
   const SceneManager* scenes = SceneManager::GetInstance();
-  if (scenes->FindScene("Confirm") || CapWaits()) return true;
+  if (scenes->FindScene("Confirm") || KeyCapWaiting()) return true;
   const KeyBindings& bindings = InputSystem::GetInstance()->keyBindings_;
-  return bindings.size() > kPauseBinding && bindings[kPauseBinding] == kEscape && scenes->FindScene("Pause");
+  return bindings.size() > kPauseBinding && bindings[kPauseBinding] == kEscapeKey && scenes->FindScene("Pause");
 }

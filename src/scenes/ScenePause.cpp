@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPauseBinding = 6;
-
 const char* const kSettingsTexts[] = {"SettingsMenuText1", "SettingsMenuText2", "SettingsMenuText3",
                                       "SettingsMenuText4", "SettingsMenuText5", "SettingsMenuText6",
                                       "SettingsMenuText7", "SettingsMenuText8"};

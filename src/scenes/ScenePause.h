@@ -41,7 +41,7 @@ class ScenePause : public IScene {
   void DrawPageTexts();
 };
 
-// The pause binding is Pressed in this frame.
+// The pause binding is Pressed in this frame, and no key cap waits for a key.
 bool PauseKeyPressed();
 
 // The pause key over a playing scene: appends an overlay, pauses, and ends the

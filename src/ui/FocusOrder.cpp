@@ -24,8 +24,6 @@ void AddFocusables(const std::vector<std::unique_ptr<UILayer>>& layers, int inde
 
 }  // namespace
 
-Focusable* FocusSide(BaseUI& element) { return dynamic_cast<Focusable*>(&element); }
-
 std::vector<FocusStop> OrderOnPage(const std::vector<Focusable*>& elements) {
   std::vector<Focusable*> order = elements;
   std::stable_sort(order.begin(), order.end(),

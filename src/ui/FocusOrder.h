@@ -4,7 +4,6 @@
 
 #include "ui/Focusable.h"
 
-class BaseUI;
 class UILayer;
 
 // One place the focus can rest: the elements sharing a point on the page (the
@@ -21,8 +20,5 @@ std::vector<FocusStop> FocusOrder(const std::vector<std::unique_ptr<UILayer>>& l
 
 // Whether an element of the stops takes every key for now.
 bool AnyHoldsKeys(const std::vector<FocusStop>& stops);
-
-// The element's focus side, or none for one the keys do not reach.
-Focusable* FocusSide(BaseUI& element);
 
 constexpr float kFocusRowSlack = 0.05f;  // device units

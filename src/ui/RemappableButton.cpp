@@ -25,7 +25,6 @@ CEREAL_REGISTER_TYPE(RemappableButton)
 
 namespace {
 
-constexpr int kEscape = 27;
 const glm::vec4 kWaitingColor(0.2f, 1.0f, 0.5f, 1.0f);
 const glm::vec4 kLabelColor(1.0f);
 constexpr float kPadLabelDrop = 20.0f;  // pixels below the cap's centre
@@ -91,9 +90,9 @@ void RemappableButton::CaptureKey() {
   const std::vector<int> pressed = input->GetPressedKeys();
   if (pressed.empty() && !input->PadBackPressed()) return;
   waitingForKey_ = false;
-  const bool escape = std::find(pressed.begin(), pressed.end(), kEscape) != pressed.end();
+  const bool escape = std::find(pressed.begin(), pressed.end(), kEscapeKey) != pressed.end();
   // The pad's layout is fixed: a pad press only ends the wait.
-  if (input->PadBackPressed() || input->LastInputFromPad() || (escape && key_ != kPauseSlot)) return;
+  if (input->PadBackPressed() || input->LastInputFromPad() || (escape && key_ != static_cast<int>(kPauseBinding))) return;
   ApplyKeyBindings(SwapInKey(input->keyBindings_, key_, pressed.front()));
 }
 

@@ -18,7 +18,6 @@
 class RemappableButton : public BaseUI, public ClickFocus<RemappableButton> {
  public:
   static constexpr int kSlots = 7;  // the slots of the input bindings
-  static constexpr int kPauseSlot = 6;
 
   RemappableButton();
 

@@ -29,7 +29,16 @@ void UIManager::SetLayerActive(int index, bool active) {
   if (index >= 0 && index < static_cast<int>(layers_.size())) layers_[index]->active_ = active;
 }
 
-bool UIManager::ElementHoldsKeys() const { return AnyHoldsKeys(FocusOrder(layers_)); }
+bool UIManager::ElementHoldsKeys() const {
+  for (const auto& layer : layers_) {
+    if (!layer->active_) continue;
+    for (const auto& element : layer->elements_) {
+      const Focusable* focusable = dynamic_cast<const Focusable*>(element.get());
+      if (focusable && focusable->HoldsKeys()) return true;
+    }
+  }
+  return false;
+}
 
 void UIManager::Update(float dt) {
   // Real time for the keys' repeat: dt stands still while the game is paused.
