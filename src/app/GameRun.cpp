@@ -12,23 +12,10 @@
 #include "core/EngineGlobals.h"
 #include "core/Seams.h"
 #include "graphics/particles/EmitterManager.h"
-#include "graphics/GraphicsClient.h"
 #include "platform/ErrorDialog.h"
 #include "platform/FileLocations.h"
 #include "platform/LargeBlocks.h"
 #include "platform/SystemParameters.h"
-
-namespace {
-
-// The options, as if the player had resized the window and pressed F11 at
-// once: the size first, so that a window opens at it.
-void ApplyWindowOptions(const WindowOptions& window) {
-  GraphicsClient* graphics = GraphicsClient::GetInstance();
-  if (window.windowedSize) graphics->SetWindowedSize(*window.windowedSize);
-  if (window.fullscreen) graphics->SetFullscreen(*window.fullscreen);
-}
-
-}  // namespace
 
 Engine* StartEngine(TickSource& ticks, const WindowOptions& window) {
   ConnectLayers();
@@ -43,8 +30,7 @@ Engine* StartEngine(TickSource& ticks, const WindowOptions& window) {
   // on a stepped clock (the scripted playthrough) draws from its own time.
   EmitterManager::GetInstance()->SetTickSource(&ticks);
   engine->Initialize();
-  LoadSettings(FileLocations::ReadPath("Quilm.ini"), FileLocations::WritePath("Quilm.ini"));
-  ApplyWindowOptions(window);
+  LoadSettings(FileLocations::ReadPath("Quilm.ini"), FileLocations::WritePath("Quilm.ini"), window);
   return engine;
 }
 

@@ -111,7 +111,16 @@ void ReadWindowLine(const std::string& line, WindowLines& read) {
   if (key == "Height" && ReadInt(value, side) && IsWindowedHeight(side)) read.height = side;
 }
 
-void ApplyWindowLines(const WindowLines& read) {
+// The file's window lines with the run's options laid over them, applied once
+// (as if the player had resized the window and pressed F11): the size first,
+// so that a window opens at it.
+void ApplyWindow(WindowLines read, const WindowOptions& options) {
+  if (options.windowedSize) {
+    read.width = options.windowedSize->x;
+    read.height = options.windowedSize->y;
+  }
+  if (options.fullscreen) read.fullscreen = options.fullscreen;
+  if (!read.width && !read.height && !read.fullscreen) return;
   GraphicsClient* window = GraphicsClient::GetInstance();
   if (read.width || read.height) {
     const glm::ivec2 kept = window->windowedSize_;
@@ -158,8 +167,9 @@ class LineCursor {
   size_t next_ = 0;
 };
 
-// Applies every section; true when a binding was refused.
-bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
+// Applies every section but the window's, which it reads into window; true
+// when a binding was refused.
+bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings, WindowLines& window) {
   bool refused = false;
   while (!cursor.AtEnd()) {
     std::string line = cursor.Next();
@@ -168,9 +178,7 @@ bool ApplyFile(LineCursor& cursor, std::vector<int>& bindings) {
       for (int i = 0; i < 3; ++i) ApplyAudioLine(line = cursor.Next());
     }
     if (line == "[Window]") {
-      WindowLines read;
-      for (int i = 0; i < 3; ++i) ReadWindowLine(line = cursor.Next(), read);
-      ApplyWindowLines(read);
+      for (int i = 0; i < 3; ++i) ReadWindowLine(line = cursor.Next(), window);
     }
     if (line == "[Controls]") {
       for (int i = 0; i < 7; ++i) refused = ApplyControlLine(cursor.Next(), bindings) || refused;
@@ -186,15 +194,17 @@ void DefaultControls(std::vector<int>& bindings) {
   bindings.insert(bindings.end(), kDefaultKeyBindings.begin(), kDefaultKeyBindings.end());
 }
 
-void LoadSettings(const std::string& path, const std::string& writePath) {
+void LoadSettings(const std::string& path, const std::string& writePath, const WindowOptions& options) {
   std::vector<int> bindings;
   DefaultControls(bindings);
   std::vector<std::string> lines;
   bool refused = false;
+  WindowLines window;
   if (ReadLines(path, lines)) {
     LineCursor cursor(std::move(lines));
-    refused = ApplyFile(cursor, bindings);
+    refused = ApplyFile(cursor, bindings, window);
   }
+  ApplyWindow(window, options);
   InputSystem::GetInstance()->SetKeyBindings(bindings);
   // Written back at once, so the file never again holds a binding no key can press.
   if (refused && !writePath.empty()) SaveSettings(writePath);
