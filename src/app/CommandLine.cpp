@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/WindowedSize.h"
+#include "platform/EnvironmentFlag.h"
 #include "platform/FileLocations.h"
 
 #ifndef QUILM_VERSION
@@ -137,6 +138,5 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
 }
 
 bool WantsDebugKeys(const GameOptions& options, const char* variable) {
-  if (options.debugKeys) return true;
-  return variable && *variable && std::string_view(variable) != "0";
+  return options.debugKeys || FlagIsOn(variable);
 }

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
+#include "core/BindingSlots.h"
+
 namespace {
 
-constexpr int kPageTurnKey = 32;  // the space bar turns the tutorial's and the ending's pages
-enum Slot { kUp, kLeft, kDown, kRight, kDash, kShoot, kPause, kSlots };
+using namespace Binding;
 
 struct Placeholder {
   const char* name;
@@ -32,7 +33,7 @@ std::string BoundName(const KeyBindings& bindings, int slot) {
 }
 
 std::string KeyboardName(const Placeholder& p, const KeyBindings& bindings) {
-  if (p.slot == kNext) return KeyProseName(kPageTurnKey);
+  if (p.slot == kNext) return KeyProseName(kSpaceBarKey);
   if (p.slot != kMove) return BoundName(bindings, p.slot);
   return BoundName(bindings, kUp) + ", " + BoundName(bindings, kLeft) + ", " + BoundName(bindings, kDown) + " and " +
          BoundName(bindings, kRight);
@@ -53,7 +54,7 @@ std::string KeyProseName(int code) {
     case 2: return "the right mouse button";
     case 4: return "the middle mouse button";
     case 27: return "Escape";
-    case kPageTurnKey: return "spacebar";
+    case kSpaceBarKey: return "spacebar";
     default: break;
   }
   const std::string name = code >= 0 ? InputSystem::GetKeyName(static_cast<unsigned>(code)) : "";

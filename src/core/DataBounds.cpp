@@ -16,18 +16,27 @@ std::string OutOfBound(const BoundedNumber& number) {
   return said.str();
 }
 
-void CheckBounds(std::initializer_list<BoundedNumber> numbers, const std::string& object) {
+namespace {
+
+// Why the first number outside its bound is refused, led by the record's
+// name; "" when every number lies within.
+std::string FirstRefusal(std::initializer_list<BoundedNumber> numbers, const std::string& object) {
   for (const BoundedNumber& number : numbers) {
     const std::string refused = OutOfBound(number);
-    if (!refused.empty()) throw cereal::Exception(object.empty() ? refused : object + ": " + refused);
+    if (!refused.empty()) return object.empty() ? refused : object + ": " + refused;
   }
+  return "";
+}
+
+}  // namespace
+
+void CheckBounds(std::initializer_list<BoundedNumber> numbers, const std::string& object) {
+  const std::string refused = FirstRefusal(numbers, object);
+  if (!refused.empty()) throw cereal::Exception(refused);
 }
 
 void CheckBoundsInFile(const std::string& path, std::initializer_list<BoundedNumber> numbers,
                        const std::string& object) {
-  try {
-    CheckBounds(numbers, object);
-  } catch (const cereal::Exception& e) {
-    throw DataFileError(path + ": " + e.what(), path);
-  }
+  const std::string refused = FirstRefusal(numbers, object);
+  if (!refused.empty()) throw DataFileError(path + ": " + refused, path);
 }

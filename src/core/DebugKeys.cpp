@@ -11,8 +11,6 @@ bool KeyIs(int code, KeyState state) { return enabled && InputSystem::GetInstanc
 
 }  // namespace
 
-bool DebugKeysEnabled() { return enabled; }
-
 void EnableDebugKeys(bool on) { enabled = on; }
 
 bool DebugKeyPressed(int code) { return KeyIs(code, KeyState::Pressed); }

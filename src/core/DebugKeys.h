@@ -7,7 +7,6 @@
 // (--debug-keys or QUILM_DEBUG_KEYS=1); a player never trips them by chance.
 
 // Whether this run takes the debug keys; off until the program turns them on.
-bool DebugKeysEnabled();
 void EnableDebugKeys(bool enabled);
 
 // A debug key Pressed in this frame; false while the keys are off.

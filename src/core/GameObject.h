@@ -61,7 +61,7 @@ class GameObject {
   std::int32_t id_;
   ObjectType type_ = ObjectType::EObject;
   std::string name_;
-  std::vector<Module*> modules_;  // owned, except emitters (the emitter manager owns them)
+  std::vector<Module*> modules_;  // owned, emitters too (a deleted emitter leaves its manager)
   bool alive_ = true;             // cleared: deleted at the next object update
   bool onScreen_ = false;         // set by the object manager's culling
   // The collision categories it belongs to (CollisionRules), given by its builder.

@@ -78,8 +78,9 @@ void InputSystem::Update(float) {
   SamplePad();
   uint8_t sample[256];
   if (!source_->GetKeyboardState(sample)) return;  // a failed read leaves everything as it was
-  NoteDevice(sample);
-  barPresses_.Apply(sample, [this] { return PointerOnBar(); });
+  const glm::ivec2 mouse = GetMousePixel();
+  NoteDevice(sample, mouse);
+  barPresses_.Apply(sample, [this, mouse] { return PointerOnBar(mouse); });
   // In the level being played the pad walks, aims and fights; elsewhere it points and clicks.
   const PadKeys::Mode mode = !isPaused && IsGameplaySceneActive() ? PadKeys::Mode::Level : PadKeys::Mode::Pages;
   padKeys_.Apply(pad_, keyBindings_, mode, sample);
@@ -123,12 +124,10 @@ std::string InputSystem::GetKeyName(unsigned code) {
   return "";
 }
 
-void InputSystem::NoteDevice(const uint8_t keyboard[256]) {
-  int x = 0, y = 0;
-  source_->GetMousePosition(x, y);
-  const bool keyboardNews = !std::equal(keyboard, keyboard + 256, lastKeyboard_) || glm::ivec2(x, y) != deviceMouse_;
+void InputSystem::NoteDevice(const uint8_t keyboard[256], glm::ivec2 mouse) {
+  const bool keyboardNews = !std::equal(keyboard, keyboard + 256, lastKeyboard_) || mouse != deviceMouse_;
   std::copy(keyboard, keyboard + 256, lastKeyboard_);
-  deviceMouse_ = {x, y};
+  deviceMouse_ = mouse;
   const unsigned pad = PadControls(pad_);
   const bool padNews = (pad & ~padControls_) != 0;  // a control newly in use; one held still is no news
   padControls_ = pad;
@@ -161,13 +160,13 @@ glm::vec2 InputSystem::GetMouseScreenPosition() {
 
 void InputSystem::MoveCursorByPad(PadKeys::Mode mode) {
   if (!pad_.connected) return;
+  const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
+  // On pages the pad moves the menu focus instead (its directions are the arrow keys).
+  if (mode != PadKeys::Mode::Level || right == glm::vec2(0.0f)) return;
   // Device units are stretched across the picture: a pixel is `aspect` times
   // more of the height's span than of the width's. The pad reports y down.
   const float aspect = CurrentCameraView().aspect;
   const glm::vec2 toDevice(1.0f, -1.0f / aspect);
-  const glm::vec2 right = PadKeys::DeadZoned(pad_.rightX, pad_.rightY);
-  // On pages the pad moves the menu focus instead (its directions are the arrow keys).
-  if (mode != PadKeys::Mode::Level || right == glm::vec2(0.0f)) return;
   // The camera keeps the guardian in the middle: the cursor sits where the stick points from there.
   GetMouseScreenPosition();  // a mouse moved before the stick is taken in first
   cursor_ = glm::normalize(right) * toDevice * (2.0f * kAimReach * aspect);
@@ -190,13 +189,11 @@ glm::vec2 InputSystem::GetMouseWorldPosition() {
                              camera.aspect);
 }
 
-bool InputSystem::PointerOnBar() {
+bool InputSystem::PointerOnBar(glm::ivec2 mouse) const {
   if (!View().screenToNDC) return false;  // no window, no bars
-  int x = 0, y = 0;
-  source_->GetMousePosition(x, y);
-  if (padCursor_ && glm::ivec2(x, y) == lastMouse_) return false;  // the pad's cursor keeps to the picture
+  if (padCursor_ && mouse == lastMouse_) return false;  // the pad's cursor keeps to the picture
   // The pixel's centre, so the rows and columns next to the picture count as bars.
-  const glm::vec2 centre = glm::vec2(x, y) + 0.5f;
+  const glm::vec2 centre = glm::vec2(mouse) + 0.5f;
   const glm::vec4 p = View().screenToNDC() * glm::vec4(centre, 0.0f, 1.0f);
   return std::fabs(p.x) > 1.0f || std::fabs(p.y) > 1.0f;
 }

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/BarPressFilter.h"
+#include "core/BindingSlots.h"
 #include "core/ISystem.h"
 #include "core/PadKeys.h"
 #include "platform/PadState.h"
@@ -21,8 +22,6 @@ enum class KeyState { Up = 0, Pressed = 1, Held = 2, Released = 3 };
 using KeyBindings = std::vector<int>;
 // A new player's bindings: W, A, S, D, right and left mouse button, Escape.
 inline const KeyBindings kDefaultKeyBindings = {87, 65, 83, 68, 2, 1, 27};
-constexpr size_t kPauseBinding = 6;  // the Pause slot of KeyBindings
-constexpr int kEscapeKey = 27;       // the pages' Back, whatever the bindings
 
 // The "Input System" engine system: samples the keyboard, the mouse buttons and
 // the driving pad once per frame (desktop virtual-key codes; mouse buttons are
@@ -73,8 +72,8 @@ class InputSystem : public ISystem {
   InputSystem();
   void SamplePad();
   void MoveCursorByPad(PadKeys::Mode mode);
-  bool PointerOnBar();  // the mouse's pixel lies outside the picture
-  void NoteDevice(const uint8_t keyboard[256]);  // which device the sample's news came from
+  bool PointerOnBar(glm::ivec2 mouse) const;  // the mouse's pixel lies outside the picture
+  void NoteDevice(const uint8_t keyboard[256], glm::ivec2 mouse);  // which device the sample's news came from
   std::shared_ptr<InputSource> source_;
   PadKeys padKeys_;
   BarPressFilter barPresses_;

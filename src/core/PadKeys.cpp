@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BindingSlots.h"
+
 namespace {
 
-constexpr int kSpaceBar = 32;
-enum Slot { kUp, kLeft, kDown, kRight, kDash, kShoot, kPause, kSlots };
+using namespace Binding;
 // Up, Left, Down, Right: the keys the pad's directions press on pages.
 constexpr int kArrowKeys[] = {38, 37, 40, 39};
 
@@ -44,7 +45,7 @@ glm::vec2 PadKeys::DeadZoned(float x, float y) {
 std::vector<int> PadKeys::DownCodes(const PadState& pad, const std::vector<int>& bindings, Mode mode) {
   std::vector<int> codes;
   if (!pad.connected) return codes;
-  Add(codes, pad.Down(PadButton::A), kSpaceBar);
+  Add(codes, pad.Down(PadButton::A), kSpaceBarKey);
   if (bindings.size() < kSlots) return codes;
   Add(codes, pad.Down(PadButton::Start), bindings[kPause]);
   if (mode == Mode::Pages) {

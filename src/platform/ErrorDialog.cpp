@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/EnvironmentFlag.h"
 #include "platform/FileLocations.h"
 
 namespace {
@@ -28,10 +29,7 @@ void Wrap(std::string_view line, std::string& out) {
   out += current + "\n";
 }
 
-bool Suppressed() {
-  const char* value = std::getenv("QUILM_NO_ERROR_DIALOG");
-  return value && *value && std::string_view(value) != "0";
-}
+bool Suppressed() { return FlagIsOn(std::getenv("QUILM_NO_ERROR_DIALOG")); }
 
 // The stopped game's window and sound would only stand behind the box.
 void QuietTheGame() {

@@ -1,7 +1,6 @@
 #include "platform/PadScript.h"
 
 #include <sstream>
-#include <utility>
 
 PadScript::PadScript(std::string path, std::ostream& out, std::ostream& errors)
     : errors_(errors), reader_(path, errors) {

@@ -14,8 +14,6 @@ class VirtualKeyboard {
   void KeyUp(int code);
   // The table as a frame reads it; the taps it shows are let go after it.
   std::array<uint8_t, 256> Sample();
-  // The table as the next sample will read it.
-  const std::array<uint8_t, 256>& State() const { return state_; }
   // Held now: a tap waiting for its sample no longer is.
   bool Down(int code) const;
 

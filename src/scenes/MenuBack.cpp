@@ -32,5 +32,5 @@ bool PageTakesPauseKey() {
   const SceneManager* scenes = SceneManager::GetInstance();
   if (scenes->FindScene("Confirm") || KeyCapWaiting()) return true;
   const KeyBindings& bindings = InputSystem::GetInstance()->keyBindings_;
-  return bindings.size() > kPauseBinding && bindings[kPauseBinding] == kEscapeKey && scenes->FindScene("Pause");
+  return bindings.size() > Binding::kPause && bindings[Binding::kPause] == kEscapeKey && scenes->FindScene("Pause");
 }

@@ -119,7 +119,7 @@ bool PauseKeyPressed() {
   const InputSystem* input = InputSystem::GetInstance();
   const KeyBindings& bindings = input->keyBindings_;
   // A waiting key cap takes the key: Esc cancels it, or becomes the pause key.
-  return bindings.size() > kPauseBinding && input->GetKeyState(bindings[kPauseBinding]) == KeyState::Pressed &&
+  return bindings.size() > Binding::kPause && input->GetKeyState(bindings[Binding::kPause]) == KeyState::Pressed &&
          !KeyCapWaiting();
 }
 

@@ -92,7 +92,7 @@ void RemappableButton::CaptureKey() {
   waitingForKey_ = false;
   const bool escape = std::find(pressed.begin(), pressed.end(), kEscapeKey) != pressed.end();
   // The pad's layout is fixed: a pad press only ends the wait.
-  if (input->PadBackPressed() || input->LastInputFromPad() || (escape && key_ != static_cast<int>(kPauseBinding))) return;
+  if (input->PadBackPressed() || input->LastInputFromPad() || (escape && key_ != Binding::kPause)) return;
   ApplyKeyBindings(SwapInKey(input->keyBindings_, key_, pressed.front()));
 }
 
