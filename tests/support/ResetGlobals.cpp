@@ -8,6 +8,7 @@
 #include "core/InputSystem.h"
 #include "core/LevelLoader.h"
 #include "core/SceneManager.h"
+#include "core/Seams.h"
 #include "app/Settings.h"
 #include "core/SoundSystem.h"
 #include "core/TutorialProgress.h"
@@ -22,7 +23,6 @@
 #include "graphics/particles/EmitterManager.h"
 #include "graphics/text/GlyphTextures.h"
 #include "graphics/GraphicsClient.h"
-#include "graphics/GraphicsRegistries.h"
 #include "graphics/textures/MapManager.h"
 #include "graphics/gl/MeshInfo.h"
 #include "graphics/text/TextData.h"
@@ -53,8 +53,7 @@ void DestroySystems() {
 
 // As the game's shutdown has them, then the maps, which the game keeps.
 void DestroyGraphics() {
-  GraphicsClient::DestroyInstance();
-  DestroyGraphicsRegistries();
+  ShutdownGraphics();
   MapManager::DestroyInstance();
 }
 
@@ -96,8 +95,7 @@ void RestoreSources() {
 
 // The seams as the test program's start connected them.
 void Reconnect() {
-  SetObjectFactory(static_cast<std::int32_t>(ObjectType::PlayerObject), nullptr);
-  SetObjectFactory(static_cast<std::int32_t>(ObjectType::NPCObject), nullptr);
+  ObjectFactories().clear();  // a factory a test added for a type of its own goes too
   ResetToggleActions();
   ConnectLayers();
 }
