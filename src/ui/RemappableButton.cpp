@@ -18,6 +18,7 @@
 #include "graphics/PictureViewport.h"
 #include "ui/Button.h"
 #include "ui/PointerRule.h"
+#include "ui/TextLabel.h"
 #include "ui/UIElementFile.h"
 #include "ui/UIManager.h"
 
@@ -31,22 +32,6 @@ constexpr float kPadLabelDrop = 20.0f;  // pixels below the cap's centre
 constexpr float kPadGap = 0.01f;        // device units between the cap and its pad control
 constexpr float kPadTextScale = 0.8f;
 constexpr float kPadSqueeze = 0.5f;     // the pad label's glyphs at half their width
-
-// A device point in the reference pixels text is placed in, origin bottom left.
-glm::vec2 TextPixel(glm::vec2 device) {
-  return (device + 1.0f) * 0.5f * glm::vec2(kReferenceWidth, kReferenceHeight);
-}
-
-void QueueLabel(MessageData& label, const std::string& text, const glm::vec4& color, float ts, glm::mat4 model,
-                LayerType layer) {
-  label.contents_ = text;
-  label.color_ = color;
-  label.scaling_ = ts;
-  label.pos_ = glm::vec4(model[3][0], model[3][1], 1.0f, 1.0f);
-  label.size_ = label.MeasureText();
-  SetLayerZ(layer, model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &label);
-}
 
 // The pad's control for a binding slot right of a key cap (centre and width in
 // device units), for the controls page while a pad is connected.

@@ -15,6 +15,7 @@
 #include "graphics/passes/DrawLayers.h"
 #include "graphics/passes/DrawQueue.h"
 #include "graphics/PictureViewport.h"
+#include "ui/TextLabel.h"
 #include "ui/UIElementFile.h"
 
 CEREAL_REGISTER_TYPE(Slider)
@@ -90,18 +91,14 @@ void Slider::Draw() {
 // Right-aligned where the knob stops at 0, so the value never meets the knob
 // or the row's label, and centred on the track's height.
 void Slider::DrawPercent(float volume) {
-  percent_.contents_ = PercentText(volume);
-  percent_.color_ = kPercentColor;
-  percent_.scaling_ = kPercentScale;
-  const glm::vec4 ink = TextInkBox(percent_.contents_, kPercentScale, kPercentScale);
-  const glm::vec2 right = (glm::vec2(startPos_ - Hwidth_, position_.y) + 1.0f) * 0.5f *
-                          glm::vec2(kReferenceWidth, kReferenceHeight);
+  const std::string text = PercentText(volume);
+  const glm::vec4 ink = TextInkBox(text, kPercentScale, kPercentScale);
+  const glm::vec2 right = TextPixel(glm::vec2(startPos_ - Hwidth_, position_.y));
   const glm::vec2 pen(right.x - kPercentGap - ink.z, right.y - 0.5f * (ink.y + ink.w));
-  glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pen, 0.0f)),
-                               glm::vec3(kPercentScale, kPercentScale, 1.0f));
+  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(pen, 0.0f)),
+                                     glm::vec3(kPercentScale, kPercentScale, 1.0f));
   NearerLayer nearer(layer_);
-  SetLayerZ(LayerFromCode(layer_), model[3][2]);
-  PushDrawCall(kDrawText, "", model, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec4(0.0f), &percent_);
+  QueueLabel(percent_, text, kPercentColor, kPercentScale, model, LayerFromCode(layer_));
 }
 
 void Slider::DrawKnob() {

@@ -23,6 +23,12 @@ void SetFullscreen(bool on) { GraphicsClient::GetInstance()->SetFullscreen(on); 
 
 void PlayTutorialAgain(bool on) { SetTutorialFinished(!on); }
 
+std::optional<bool> ToggleState(const std::string& name) {
+  if (name == "Fullscreen") return GraphicsClient::GetInstance()->fullscreen_;
+  if (name == "Tutorial") return !TutorialFinished();  // finishing it unticks the box
+  return std::nullopt;
+}
+
 void RunToggleAction(const std::map<std::string, std::function<void(bool)>>& table, const std::string& name,
                      bool on) {
   auto it = table.find(name);

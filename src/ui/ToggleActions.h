@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 // The actions a toggle button runs with its new state: ToggleOnActions when it
@@ -17,6 +18,11 @@ void SetFullscreen(bool on);
 
 // Ticked, the next Play starts with the tutorial; unticked, with the level.
 void PlayTutorialAgain(bool on);
+
+// The state a game toggle shows, read from what it stands for each frame (the
+// window's mode, whether the tutorial will play); none for a toggle that keeps
+// its own.
+std::optional<bool> ToggleState(const std::string& name);
 
 // Runs the named action of a table with the new state. A name the table lacks
 // is reported on stdout like a missing button action and otherwise ignored.

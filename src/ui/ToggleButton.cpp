@@ -1,11 +1,11 @@
 #include "ui/ToggleButton.h"
 
+#include <optional>
+
 #include <cereal/archives/json.hpp>
 #include <cereal/types/polymorphic.hpp>
 
 #include "core/SoundSystem.h"
-#include "core/TutorialProgress.h"
-#include "graphics/GraphicsClient.h"
 #include "ui/ButtonState.h"
 #include "ui/PointerRule.h"
 #include "ui/ToggleActions.h"
@@ -31,8 +31,7 @@ std::unique_ptr<BaseUI> ToggleButton::Clone() const {
 }
 
 void ToggleButton::Update(float) {
-  if (action_ == "Fullscreen") toggled_ = GraphicsClient::GetInstance()->fullscreen_;
-  if (action_ == "Tutorial") toggled_ = !TutorialFinished();  // finishing it unticks the box
+  if (const std::optional<bool> state = ToggleState(action_)) toggled_ = *state;
   nextState_ = PointerRequest(state_, nextState_, position_ + offset_, width_, height_, focus_);
   if (state_ == ButtonState::HoverStart) nextState_ = ButtonState::Hovered;
   scale_ = baseScale_ * ButtonStateScale(state_);
