@@ -311,6 +311,19 @@ picture_diff() {
   read -r DIFF_MEAN DIFF_OFF <<<"$("$QUILM_TEST_TOOLS/picture_compare" compare "$@")"
   [ -n "$DIFF_OFF" ] || fail "picture_compare could not compare $*"
 }
+# pictures_alike WHAT SHOT[:AREA] REF[:AREA] [MEAN OFF [X0 Y0 X1 Y1]]: says
+# how far the shot's picture is from the reference's (WHAT, picture_diff over
+# the rectangle), and whether it is the same: the mean difference below MEAN
+# (4) and the share far off below OFF (0.03). For callers that gather failures.
+pictures_alike() {
+  picture_diff "$2" "$3" "${@:6}"
+  echo "$1: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
+  less_than "$DIFF_MEAN" "${4:-4}" && less_than "$DIFF_OFF" "${5:-0.03}"
+}
+# same_picture WHAT SHOT[:AREA] REF[:AREA] [MEAN OFF [X0 Y0 X1 Y1]]: pictures_alike, failing when not.
+same_picture() {
+  pictures_alike "$@" || fail "$1: not the same picture (mean difference $DIFF_MEAN, at most ${4:-4}; share far off $DIFF_OFF, at most ${5:-0.03})"
+}
 # bars_of SHOT[:AREA]: sets BARS (top, bottom, left, right), the black rows and columns at the area's edges.
 bars_of() { read -r -a BARS <<<"$("$QUILM_TEST_TOOLS/picture_compare" bars "$1")"; }
 # again_on_screen SIZE WM ARGS...: this script run once more as a game of its
