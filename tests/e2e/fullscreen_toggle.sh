@@ -19,13 +19,13 @@ echo "after F11: inside $x $y $w $h, $(xprop -id "$WIN" _NET_WM_STATE)"
 [ "${w}x$h" = 1280x720 ] || fail "the window is ${w}x$h after F11, not 1280x720"
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$SCREEN_W" ] && [ $((y + h)) -le "$SCREEN_H" ] ||
   fail "the window ($x $y $w $h) does not lie inside the screen"
-picture_area_of "$WIN"
+PICTURE_AREA=("${WIN_AREA[@]}")
 windowed=$(until_menu windowed)
 same_picture "window against fullscreen" "$windowed$(area_arg)" "$full"
 
 press F11
 until_window_mode "$WIN" fullscreen
-PICTURE_AREA=(0 0 "$SCREEN_W" "$SCREEN_H")
+PICTURE_AREA=("${WIN_AREA[@]}")
 again=$(until_menu fullscreen_again)
 same_picture "fullscreen again against fullscreen" "$again" "$full"
 bars_of "$again"

@@ -266,7 +266,7 @@ until_level_shown() {
 # The game lays its picture out at 1280 x 720 and shows it uniformly scaled,
 # centred in its area with black bars: the whole screen while it is
 # fullscreen, the window's inside otherwise. PICTURE_AREA (X Y W H) is that
-# area, the screen unless a script sets it (picture_area_of WIN does).
+# area, the screen unless a script sets it (to WIN_AREA, say).
 PICTURE_AREA=(0 0 "$SCREEN_W" "$SCREEN_H")
 # picture_rect: where the picture stands in PICTURE_AREA, "X Y W H" in screen
 # pixels, fractions kept.
@@ -298,8 +298,6 @@ window_area() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
     /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
 }
-# picture_area_of WIN: the window's inside becomes the picture's area.
-picture_area_of() { read -r -a PICTURE_AREA <<<"$(window_area "$1")"; }
 # area_arg: PICTURE_AREA as picture_compare's ":X,Y,W,H".
 area_arg() { echo ":${PICTURE_AREA[0]},${PICTURE_AREA[1]},${PICTURE_AREA[2]},${PICTURE_AREA[3]}"; }
 # fullscreen_state WIN: whether the window manager holds the window fullscreen.

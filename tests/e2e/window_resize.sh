@@ -12,12 +12,13 @@ full=$(until_menu fullscreen)
 press F11
 until_window_mode "$WIN" windowed
 
-# resize_to W H: the window manager gives the window that inside.
+# resize_to W H: the window manager gives the window that inside (WIN_AREA),
+# which becomes the picture's area.
 resize_to() {
   xdotool windowsize "$WIN" "$1" "$2"
   for _ in $(seq 1 $(($(patience 10) * 5))); do
     read -r -a WIN_AREA <<<"$(window_area "$WIN")"
-    [ "${WIN_AREA[2]}x${WIN_AREA[3]}" = "$1x$2" ] && { picture_area_of "$WIN"; return 0; }
+    [ "${WIN_AREA[2]}x${WIN_AREA[3]}" = "$1x$2" ] && { PICTURE_AREA=("${WIN_AREA[@]}"); return 0; }
     sleep 0.2
   done
   fail "the window manager could not make the window $1x$2: it stays ${WIN_AREA[2]}x${WIN_AREA[3]} ($(xprop -id "$WIN" WM_NORMAL_HINTS | tr -s '\n\t ' ' '))"
