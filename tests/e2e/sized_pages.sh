@@ -27,11 +27,8 @@ pages() {
   start_at_menu
   until_menu "${p}menu_shown" >/dev/null
   menu=$(until_settled "${p}menu")
-  # On the sized screen the window fills it, the window manager holding it fullscreen.
-  if [ "$part" = sized ]; then
-    until_window_mode "$WIN" fullscreen
-    echo "window inside ${WIN_AREA[*]}, $(xprop -id "$WIN" _NET_WM_STATE)"
-  fi
+  read -r _ _ win_w win_h <<<"$(window_area "$WIN")"
+  win_state=$(xprop -id "$WIN" _NET_WM_STATE)
   click_ref 940 425  # Settings
   until_differs "${p}settings" "$menu" $(ref_rect "${page[@]}") "settings page over the menu"
   cp "$LAST_SHOT" "$SCRATCH/settings.png"
@@ -66,6 +63,9 @@ rm -rf "$shots"  # no page of an earlier run stands in for this one's
 again_on_screen 1280x720x24 "" reference || fail "the reference part on a 1280 x 720 screen failed"
 
 pages ""
+echo "window ${win_w}x$win_h, $win_state"
+[ "${win_w}x$win_h" = 1920x1080 ] || fail "the fullscreen window is ${win_w}x$win_h on a 1920x1080 screen"
+[[ "$win_state" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "the window manager does not hold the window fullscreen"
 
 # A 16:9 screen has no bars; each page is its 1280 x 720 self scaled up.
 failed=()
