@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 make_scratch_tree
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Splash Initialize"
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$win"
+focus_window
 
 # shot_with_mouse_at X Y NAME: moves the mouse there and looks again until the
 # gold leaf is drawn under it (its tip is the mouse; (6, 11) below and right of

@@ -19,20 +19,17 @@ echo "after F11: inside $x $y $w $h, $(xprop -id "$WIN" _NET_WM_STATE)"
 [ "${w}x$h" = 1280x720 ] || fail "the window is ${w}x$h after F11, not 1280x720"
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$SCREEN_W" ] && [ $((y + h)) -le "$SCREEN_H" ] ||
   fail "the window ($x $y $w $h) does not lie inside the screen"
-picture_area_of "$WIN"
+PICTURE_AREA=("${WIN_AREA[@]}")
 windowed=$(until_menu windowed)
-picture_diff "$windowed$(area_arg)" "$full"
-echo "window against fullscreen: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
-{ less_than "$DIFF_MEAN" 4 && less_than "$DIFF_OFF" 0.03; } || fail "the window does not show the fullscreen picture"
+same_picture "window against fullscreen" "$windowed$(area_arg)" "$full"
 
 press F11
 until_window_mode "$WIN" fullscreen
-PICTURE_AREA=(0 0 "$SCREEN_W" "$SCREEN_H")
+PICTURE_AREA=("${WIN_AREA[@]}")
 again=$(until_menu fullscreen_again)
-picture_diff "$again" "$full"
+same_picture "fullscreen again against fullscreen" "$again" "$full"
 bars_of "$again"
-echo "fullscreen again: mean difference $DIFF_MEAN, share far off $DIFF_OFF, bars ${BARS[*]}"
-{ less_than "$DIFF_MEAN" 4 && less_than "$DIFF_OFF" 0.03; } || fail "fullscreen again shows another picture"
+echo "fullscreen again: bars ${BARS[*]}"
 [ "${BARS[*]}" = "0 0 0 0" ] || fail "fullscreen again has bars (${BARS[*]}) on a 16:9 screen"
 
 kill -TERM "$GAME_PID"

@@ -10,8 +10,7 @@ shots="$QUILM_RUN_DIR/../screenshots/hud_widgets"
 rm -rf "$shots" && mkdir -p "$shots"
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-xdotool windowfocus --sync "$win"
+focus_window
 until_menu menu >/dev/null
 click_at 940 320  # Play
 until_level

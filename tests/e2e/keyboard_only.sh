@@ -80,11 +80,8 @@ until_differs main_menu_prompt "$paused" "${prompt[@]}" "prompt over the pause m
 key Left
 key Return
 wait_for_line "$out" "Game Unload" 20
-for _ in $(seq 1 $(($(patience 20) * 10))); do
-  [ "$(count 'Menu Initialize')" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(count 'Menu Initialize')" -eq 2 ] || fail "Yes on the prompt gave no fresh menu"
+wait_for_nth_line "$out" "Menu Initialize" 2 20 || fail "Yes on the prompt gave no fresh menu"
+[ "$(count 'Menu Initialize')" -eq 2 ] || fail "Yes on the prompt gave more than one fresh menu"
 fresh=$(until_pixel fresh_menu 830 345 'r > 205 && g > 190' 60) || fail "the fresh menu did not show"
 
 # A fresh menu starts on Play again: Down to Quit, Return, Left to Yes, Return.

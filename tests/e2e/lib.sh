@@ -250,10 +250,10 @@ until_menu() {
 # until_level_shown NAME: waits for the forest level's fade-in (its floor's green
 # over most of the screen); prints the shot.
 until_level_shown() {
-  local path green least
+  local path green least pw ph
   # Of a screen with bars, only the picture can be floor.
-  least=$(awk -v w="$SCREEN_W" -v h="$SCREEN_H" -v pw="${PICTURE_AREA[2]}" -v ph="${PICTURE_AREA[3]}" \
-    'BEGIN { s = pw / 1280; if (ph / 720 < s) s = ph / 720; print 0.6 * 1280 * s * 720 * s / (w * h) }')
+  read -r _ _ pw ph <<<"$(picture_rect)"
+  least=$(awk -v w="$SCREEN_W" -v h="$SCREEN_H" -v pw="$pw" -v ph="$ph" 'BEGIN { print 0.6 * pw * ph / (w * h) }')
   for _ in $(seq 1 "$(patience 60)"); do
     path=$(shot "$1")
     green=$(probe "$path" share 80 130 50 60)
@@ -266,13 +266,19 @@ until_level_shown() {
 # The game lays its picture out at 1280 x 720 and shows it uniformly scaled,
 # centred in its area with black bars: the whole screen while it is
 # fullscreen, the window's inside otherwise. PICTURE_AREA (X Y W H) is that
-# area, the screen unless a script sets it (picture_area_of WIN does).
+# area, the screen unless a script sets it (to WIN_AREA, say).
 PICTURE_AREA=(0 0 "$SCREEN_W" "$SCREEN_H")
+# picture_rect: where the picture stands in PICTURE_AREA, "X Y W H" in screen
+# pixels, fractions kept.
+picture_rect() {
+  awk -v ax="${PICTURE_AREA[0]}" -v ay="${PICTURE_AREA[1]}" -v aw="${PICTURE_AREA[2]}" -v ah="${PICTURE_AREA[3]}" \
+    'BEGIN { s = aw / 1280; if (ah / 720 < s) s = ah / 720
+      printf "%.17g %.17g %.17g %.17g\n", ax + (aw - 1280 * s) / 2, ay + (ah - 720 * s) / 2, 1280 * s, 720 * s }'
+}
 # ref_xy X Y: the screen point showing the picture's point X Y (1280 x 720 units).
 ref_xy() {
-  awk -v x="$1" -v y="$2" -v ax="${PICTURE_AREA[0]}" -v ay="${PICTURE_AREA[1]}" -v aw="${PICTURE_AREA[2]}" \
-    -v ah="${PICTURE_AREA[3]}" 'BEGIN { s = aw / 1280; if (ah / 720 < s) s = ah / 720
-      printf "%d %d\n", ax + (aw - 1280 * s) / 2 + x * s, ay + (ah - 720 * s) / 2 + y * s }'
+  awk -v x="$1" -v y="$2" -v r="$(picture_rect)" \
+    'BEGIN { split(r, p, " "); printf "%d %d\n", p[1] + x * p[3] / 1280, p[2] + y * p[4] / 720 }'
 }
 # ref_rect X0 Y0 X1 Y1: the screen rectangle showing that one of the picture.
 ref_rect() { echo "$(ref_xy "$1" "$2") $(ref_xy "$3" "$4")"; }
@@ -292,8 +298,6 @@ window_area() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
     /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
 }
-# picture_area_of WIN: the window's inside becomes the picture's area.
-picture_area_of() { read -r -a PICTURE_AREA <<<"$(window_area "$1")"; }
 # area_arg: PICTURE_AREA as picture_compare's ":X,Y,W,H".
 area_arg() { echo ":${PICTURE_AREA[0]},${PICTURE_AREA[1]},${PICTURE_AREA[2]},${PICTURE_AREA[3]}"; }
 # fullscreen_state WIN: whether the window manager holds the window fullscreen.
@@ -304,6 +308,19 @@ fullscreen_state() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSC
 picture_diff() {
   read -r DIFF_MEAN DIFF_OFF <<<"$("$QUILM_TEST_TOOLS/picture_compare" compare "$@")"
   [ -n "$DIFF_OFF" ] || fail "picture_compare could not compare $*"
+}
+# pictures_alike WHAT SHOT[:AREA] REF[:AREA] [MEAN OFF [X0 Y0 X1 Y1]]: says
+# how far the shot's picture is from the reference's (WHAT, picture_diff over
+# the rectangle), and whether it is the same: the mean difference below MEAN
+# (4) and the share far off below OFF (0.03). For callers that gather failures.
+pictures_alike() {
+  picture_diff "$2" "$3" "${@:6}"
+  echo "$1: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
+  less_than "$DIFF_MEAN" "${4:-4}" && less_than "$DIFF_OFF" "${5:-0.03}"
+}
+# same_picture WHAT SHOT[:AREA] REF[:AREA] [MEAN OFF [X0 Y0 X1 Y1]]: pictures_alike, failing when not.
+same_picture() {
+  pictures_alike "$@" || fail "$1: not the same picture (mean difference $DIFF_MEAN, at most ${4:-4}; share far off $DIFF_OFF, at most ${5:-0.03})"
 }
 # bars_of SHOT[:AREA]: sets BARS (top, bottom, left, right), the black rows and columns at the area's edges.
 bars_of() { read -r -a BARS <<<"$("$QUILM_TEST_TOOLS/picture_compare" bars "$1")"; }
@@ -331,8 +348,9 @@ until_window_mode() {
 }
 # expected_bars: the bars about the picture in PICTURE_AREA, "TOP BOTTOM LEFT RIGHT".
 expected_bars() {
-  awk -v w="${PICTURE_AREA[2]}" -v h="${PICTURE_AREA[3]}" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720
-    v = (h - 720 * s) / 2; u = (w - 1280 * s) / 2; printf "%d %d %d %d\n", v + 0.5, v + 0.5, u + 0.5, u + 0.5 }'
+  awk -v r="$(picture_rect)" -v ax="${PICTURE_AREA[0]}" -v ay="${PICTURE_AREA[1]}" -v aw="${PICTURE_AREA[2]}" \
+    -v ah="${PICTURE_AREA[3]}" 'BEGIN { split(r, p, " "); v = p[2] - ay; u = p[1] - ax
+      printf "%d %d %d %d\n", v + 0.5, ah - v - p[4] + 0.5, u + 0.5, aw - u - p[3] + 0.5 }'
 }
 # bars_as_expected NAME SHOT: the black bars in PICTURE_AREA of the shot are
 # those about the centred 16:9 picture, give or take two pixels of rounding;

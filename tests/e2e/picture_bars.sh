@@ -15,13 +15,6 @@ export QUILM_DEBUG_KEYS=1  # the tutorial skip (Ctrl+2) on the way to the level
 source "$(dirname "$0")/lib.sh"
 shots="$QUILM_RUN_DIR/../e2e-shots/$(basename "$0" .sh)"
 
-# same_picture NAME SHOT REF: the shot's picture is the reference one.
-same_picture() {
-  picture_diff "$2" "$3"
-  echo "$1 against 1280 x 720: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
-  { less_than "$DIFF_MEAN" 4 && less_than "$DIFF_OFF" 0.03; } || fail "$1 is not the 1280 x 720 picture scaled whole"
-}
-
 # until_level_settled NAME: after Play, the level shown and done fading in,
 # its shot's path left in LEVEL_SHOT.
 until_level_settled() {
@@ -60,7 +53,7 @@ move_ref 640 100
 # The bars first: where the picture stands says where to look and click.
 menu=$(until_settled "${p}menu")
 bars_as_expected "menu at $part" "$menu"
-same_picture "menu at $part" "$menu" "$shots/ref_menu.png"
+same_picture "menu at $part against 1280 x 720" "$menu" "$shots/ref_menu.png"
 click_ref 940 425  # Settings
 until_differs "${p}settings" "$menu" $(ref_rect 380 150 1200 600) "settings page at $part"
 click_ref 200 429  # Back
@@ -68,7 +61,7 @@ until_menu "${p}menu_again" >/dev/null
 click_ref 940 320  # Play
 until_level_settled "${p}level"
 bars_as_expected "level at $part" "$LEVEL_SHOT"
-same_picture "level at $part" "$LEVEL_SHOT" "$shots/ref_level.png"
+same_picture "level at $part against 1280 x 720" "$LEVEL_SHOT" "$shots/ref_level.png"
 kill -TERM "$GAME_PID"
 wait_for_exit 30
 no_error_lines "$NO_SOUND_CARD" "$QUIT_LINE"

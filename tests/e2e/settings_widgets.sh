@@ -57,8 +57,7 @@ asks_no_more() { ! asks_for_key "$1"; }
 
 start_game
 wait_for_line "$SCRATCH/stdout.txt" "Menu Initialize" 60
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-xdotool windowfocus --sync "$win"
+focus_window
 until_menu menu >/dev/null
 read -r sx sy <<<"$(button_at MainMenu SettingsMainMenu)"
 click_at "$sx" "$sy"

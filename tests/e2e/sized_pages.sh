@@ -71,16 +71,15 @@ echo "window ${win_w}x$win_h, $win_state"
 failed=()
 for name in menu controls pause; do
   bars_of "$shots/$name.png"
-  picture_diff "$shots/$name.png" "$shots/ref_$name.png"
-  echo "$name: bars ${BARS[*]}, mean difference $DIFF_MEAN, share far off $DIFF_OFF"
+  echo "$name: bars ${BARS[*]}"
   [ "${BARS[*]}" = "0 0 0 0" ] || failed+=("$name has black bars (${BARS[*]}) on a 16:9 screen")
-  { less_than "$DIFF_MEAN" 4 && less_than "$DIFF_OFF" 0.03; } || failed+=("$name is not the 1280 x 720 page scaled up")
+  pictures_alike "$name against 1280 x 720" "$shots/$name.png" "$shots/ref_$name.png" ||
+    failed+=("$name is not the 1280 x 720 page scaled up")
 done
 # A label drawn out of place leaves its cap empty and marks the panel beside it.
 for cap in "${caps[@]}"; do
-  picture_diff "$shots/controls.png" "$shots/ref_controls.png" $cap
-  echo "key cap at $cap: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
-  { less_than "$DIFF_MEAN" 8 && less_than "$DIFF_OFF" 0.05; } || failed+=("the key cap at $cap does not hold its label")
+  pictures_alike "key cap at $cap" "$shots/controls.png" "$shots/ref_controls.png" 8 0.05 $cap ||
+    failed+=("the key cap at $cap does not hold its label")
 done
 [ ${#failed[@]} -eq 0 ] || fail "$(printf '%s; ' "${failed[@]}")"
 echo "sized_pages: ok"

@@ -41,9 +41,7 @@ release_loader() { cat "$QUILM_RUN_DIR/$held_path" >"$SCRATCH/$held_path"; }
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$SCRATCH/audio.raw SDL_DISKAUDIODELAY=10
 start_game
 wait_for_line "$out" "Splash Initialize"
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Quilm"
-xdotool windowfocus --sync "$win"
+focus_window
 
 # The splash: the logo fills the screen once the fade-in is over.
 splash=$(splash_path Splash)
@@ -60,9 +58,9 @@ done
 echo "splash logo match: $share"
 grep -qx "Loading Load" "$out" && fail "the splash ended before Space was pressed"
 
-xdotool keydown --window "$win" space
+xdotool keydown --window "$WIN" space
 sleep 0.4  # over a few of a slow build's frames
-xdotool keyup --window "$win" space
+xdotool keyup --window "$WIN" space
 wait_for_line "$out" "Splash Unload" 10
 
 # The loading screen: the loader waits on the held entry, so the bar covers the

@@ -12,28 +12,25 @@ full=$(until_menu fullscreen)
 press F11
 until_window_mode "$WIN" windowed
 
-# resize_to W H: the window manager gives the window that inside.
+# resize_to W H: the window manager gives the window that inside (WIN_AREA),
+# which becomes the picture's area.
 resize_to() {
   xdotool windowsize "$WIN" "$1" "$2"
   for _ in $(seq 1 $(($(patience 10) * 5))); do
     read -r -a WIN_AREA <<<"$(window_area "$WIN")"
-    [ "${WIN_AREA[2]}x${WIN_AREA[3]}" = "$1x$2" ] && { picture_area_of "$WIN"; return 0; }
+    [ "${WIN_AREA[2]}x${WIN_AREA[3]}" = "$1x$2" ] && { PICTURE_AREA=("${WIN_AREA[@]}"); return 0; }
     sleep 0.2
   done
   fail "the window manager could not make the window $1x$2: it stays ${WIN_AREA[2]}x${WIN_AREA[3]} ($(xprop -id "$WIN" WM_NORMAL_HINTS | tr -s '\n\t ' ' '))"
 }
-# same_picture NAME SHOT: the window's picture is the fullscreen menu's.
-same_picture() {
-  picture_diff "$2$(area_arg)" "$full"
-  echo "$1 against fullscreen: mean difference $DIFF_MEAN, share far off $DIFF_OFF"
-  { less_than "$DIFF_MEAN" 5 && less_than "$DIFF_OFF" 0.04; } || fail "$1 does not show the menu whole"
-}
+# menu_whole NAME SHOT: the window's picture is the fullscreen menu's.
+menu_whole() { same_picture "$1 against fullscreen" "$2$(area_arg)" "$full" 5 0.04; }
 
 # Wider than 16:9: 1000 x 562.5 of picture, 68.75 rows of bar above and below.
 resize_to 1000 700
 wide=$(until_menu wider)
 bars_as_expected wider "$wide"
-same_picture wider "$wide"
+menu_whole wider "$wide"
 click_ref 940 425  # Settings
 until_differs settings "$wide" $(ref_rect 380 150 1200 600) "settings page in the resized window"
 click_ref 200 429  # Back
@@ -43,7 +40,7 @@ until_menu menu_again >/dev/null
 resize_to 1200 500
 narrow=$(until_menu narrower)
 bars_as_expected narrower "$narrow"
-same_picture narrower "$narrow"
+menu_whole narrower "$narrow"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 30
