@@ -94,7 +94,8 @@ until_said() {
 # menu that stays on screen with the game running is one that answers nothing.
 press_play() {
   local win
-  win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
+  # The damage may end the game just after its menu was built.
+  win=$(game_window) || { running && fail "$CASE: no window titled Quilm"; return 0; }
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   for _ in $(seq 1 "$(patience 10)"); do
     running && ! said "Menu Shutdown" || return 0

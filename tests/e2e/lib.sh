@@ -141,9 +141,21 @@ start_at_menu() {
 # focus_window: the game's window (WIN), waited for and focused. Focus is no
 # input event, and the game takes pad input only while its window has it.
 focus_window() {
-  WIN=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-  [ -n "$WIN" ] || fail "no window titled Quilm"
+  WIN=$(game_window) || fail "no window titled Quilm"
   xdotool windowfocus --sync "$WIN"
+}
+
+# game_window: prints the game's window once it shows. It waits only while the
+# game runs, and for so long: a game that ended first has none to wait for.
+game_window() {
+  local id
+  for _ in $(seq 1 "$(patience 100)"); do  # steps of 0.1 s
+    id=$(xdotool search --name '^Quilm$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 # The main menu's buttons right of the middle, and its Quit button.

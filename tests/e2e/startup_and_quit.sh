@@ -8,8 +8,7 @@ start_game
 wait_for_line "$SCRATCH/stdout.txt" "OpenGL version: "
 grep -q "^SDL version: 2\." "$SCRATCH/stdout.txt" || fail "no SDL version line"
 grep -q "^GL loader: libepoxy " "$SCRATCH/stdout.txt" || fail "no GL loader line"
-win=$(xdotool search --sync --name '^Quilm$' | head -n 1)
-[ -n "$win" ] || fail "no window titled Quilm"
+win=$(game_window) || fail "no window titled Quilm"
 geometry=$(xdotool getwindowgeometry "$win")
 echo "$geometry" | grep -q "1280x720" || fail "window is not 1280x720: $geometry"
 # A picture: many colours, none over half of it. A black window, or one that
