@@ -15,9 +15,10 @@ case "$wm" in
 esac
 fifo=$(mktemp -u)
 mkfifo "$fifo"
+wm_log=$(mktemp)
 xvfb_pid=""
 wm_pid=""
-trap 'kill $wm_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -f "$fifo"' EXIT
+trap 'kill $wm_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -f "$fifo" "$wm_log"' EXIT
 
 # Starts one server and waits until it answers; on a busy machine a server that
 # reports a display can still lose it to a neighbour starting at the same moment.
@@ -36,15 +37,16 @@ start_xvfb() {
 # names itself on the root window once it manages it. A game started before
 # that would map its window unmanaged and never be made fullscreen.
 start_openbox() {
-  command -v openbox >/dev/null || { echo "QUILM_WM=openbox, but openbox is not installed" >&2; return 1; }
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$wm_log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "openbox did not take the screen $DISPLAY" >&2
+  echo "openbox did not take the screen $DISPLAY: $(tail -c 300 "$wm_log")" >&2
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
   return 1
 }
 
@@ -55,5 +57,13 @@ for attempt in 1 2 3; do
   wait "$xvfb_pid" 2>/dev/null || true
   [ "$attempt" -lt 3 ] || exit 1
 done
-if [ "$wm" = openbox ]; then start_openbox || exit 1; fi
+# Seen once on a busy machine: openbox quitting at once on a fresh screen. It
+# is started again, up to three times, and what it said is shown each time.
+if [ "$wm" = openbox ]; then
+  command -v openbox >/dev/null || { echo "QUILM_WM=openbox, but openbox is not installed" >&2; exit 1; }
+  for attempt in 1 2 3; do
+    start_openbox && break
+    [ "$attempt" -lt 3 ] || exit 1
+  done
+fi
 "$@"
