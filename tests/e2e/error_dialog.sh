@@ -38,7 +38,11 @@ for row in "${cases[@]}"; do
   shot "$name" >/dev/null
   xdotool windowfocus --sync "$box"
   xdotool key Return
-  wait_for_exit 10 || fail "$file $how: Return did not close the box"
+  if ! wait_for_exit 10; then
+    shot "${name}_stuck" >/dev/null
+    xdotool search --name '^Quilm: error$' >/dev/null 2>&1 && fail "$file $how: Return did not close the box"
+    fail "$file $how: the box closed, but the game did not end"
+  fi
   [ "$GAME_STATUS" -eq 2 ] || fail "$file $how: status $GAME_STATUS after the box, expected 2"
   grep -qF "$(basename "$file")" "$SCRATCH/stderr.txt" || fail "$file $how: stderr does not name it: $(head -n 3 "$SCRATCH/stderr.txt")"
   echo "$file $how: box shown and held, closed with Return, status 2"
